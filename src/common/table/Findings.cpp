@@ -1,0 +1,20 @@
+#include "common/table/Findings.h"
+
+#include "common/table/TableStore.h"
+
+namespace palace {
+
+std::vector<std::string> Findings::lines() const {
+    std::vector<std::string> lines;
+    for (const auto& [place, problem] : found_)
+        lines.push_back(place.path.empty() ? problem : ContentError(place, problem).what());
+    return lines;
+}
+
+void Findings::addAt(const void* address, bool wholeRow, const std::string& problem) {
+    for (const DecodedTable* table : tables_.decodedTables())
+        if (table->holds(address)) return add(table->errorAt(address, wholeRow, problem));
+    throw std::logic_error("a finding must point at a row of a table, or at a member of one: " + problem);
+}
+
+}  // namespace palace
