@@ -1,0 +1,36 @@
+#include "app/check/Features.h"
+
+#include "modules/attr/AttrData.h"
+#include "modules/item/ItemData.h"
+
+namespace palace {
+namespace {
+
+template <class Data>
+constexpr Feature feature{
+    [](TableStore& tables) { return std::shared_ptr<const void>(new Data(tables)); },
+    [](const void* loaded, Findings& findings) { static_cast<const Data*>(loaded)->check(findings); },
+};
+
+constexpr Feature features[] = {
+    // Items
+    feature<AttrData>, feature<ItemData>,
+
+    // Partners, gear and mounts
+
+    // Finery and figures
+
+    // The story and the adventures
+
+    // The court and the cliques
+
+    // Progress and social life
+};
+
+}  // namespace
+
+std::span<const Feature> allFeatures() {
+    return features;
+}
+
+}  // namespace palace
