@@ -71,7 +71,7 @@ private:
     template <class T>
     static std::string shown(const T& value) {
         if constexpr (requires { toString(value); })
-            return toString(value);
+            return concat('"', toString(value), '"');
         else if constexpr (Fraction<T>)
             return toText(value.parts);
         else

@@ -1,0 +1,48 @@
+// Any text, read in any of the forms of a cell, gives a value or a `ContentError`.
+
+#include "common/forms/AttrBonus.h"
+#include "common/forms/CsvIdList.h"
+#include "common/forms/EffectId.h"
+#include "common/forms/ImageName.h"
+#include "common/forms/MonsterLineup.h"
+#include "common/forms/OutputWayList.h"
+#include "common/forms/RichTextMarkup.h"
+#include "common/forms/SexGroupList.h"
+#include "common/forms/StarValueList.h"
+#include "common/forms/TimeForms.h"
+#include "common/forms/WeightedChoiceList.h"
+#include "common/forms/WeightedItemList.h"
+#include "common/table/RowSchema.h"
+#include "modules/item/ItemForms.h"
+
+namespace {
+
+using namespace palace;
+
+template <class Form>
+void readAs(std::string_view text) try {
+    CellReport report;
+    inspect(parseForm<Form>(text), report);
+} catch (const ContentError&) {
+}
+
+template <class... Forms>
+void readAsEach(std::string_view text) {
+    (readAs<Forms>(text), ...);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    const std::string_view text(data, size);
+    RichTextMarkup{text}.runs({"%s", "{newline}"});
+
+    readAsEach<BraceList, ItemCountList, WeightedChoiceList<AttrId>, StarValueList, CsvIdList<BuffId>, MonsterLineup>(
+        text);
+    readAsEach<WeightedItemList<EntryLayout::Weight>, WeightedItemGroups, WeightedOpeningList>(text);
+    readAsEach<SexGroupList<int>, SexGroupList<BraceGroup<FashionId>>, SexGroupList<std::vector<FashionId>>>(text);
+    readAsEach<WindowLink, OutputWayList, ImageName, EffectId, Decimal, AttrValueList, AttrBonus>(text);
+    readAsEach<WeekdaySet, DailyTimeWindow, DateTimeRange, DateTimePoint>(text);
+    readAsEach<ItemEffect, AssetGetAction>(text);
+    return 0;
+}
