@@ -67,8 +67,8 @@ private:
             while (continues(mark));
         } else {
             group.visitFields([this]<class First, class... Rest>(First& first, Rest&... rest) {
-                first = read<First>();
-                ((rest = readNext<Rest>()), ...);
+                first = this->read<First>();
+                ((rest = this->readNext<Rest>()), ...);
             });
             expect(mark);
         }
