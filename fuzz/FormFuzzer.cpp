@@ -13,6 +13,7 @@
 #include "common/forms/WeightedChoiceList.h"
 #include "common/forms/WeightedItemList.h"
 #include "common/table/RowSchema.h"
+#include "modules/guide/GuideData.h"
 #include "modules/item/ItemForms.h"
 
 namespace {
@@ -44,5 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     readAsEach<WindowLink, OutputWayList, ImageName, EffectId, Decimal, AttrValueList, AttrBonus>(text);
     readAsEach<WeekdaySet, DailyTimeWindow, DateTimeRange, DateTimePoint>(text);
     readAsEach<ItemEffect, AssetGetAction>(text);
+    readAsEach<ConditionKey, UnlockPlace, GuidePoint, GuideRect, GuideAction, GuideDelay, TaskMilestone>(text);
     return 0;
 }

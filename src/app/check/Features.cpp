@@ -1,6 +1,8 @@
 #include "app/check/Features.h"
 
+#include "modules/activate/ActivateData.h"
 #include "modules/attr/AttrData.h"
+#include "modules/guide/GuideData.h"
 #include "modules/item/ItemData.h"
 
 namespace palace {
@@ -14,7 +16,8 @@ constexpr Feature feature{
 
 constexpr Feature features[] = {
     // Items
-    feature<AttrData>, feature<ItemData>,
+    feature<AttrData>,
+    feature<ItemData>,
 
     // Partners, gear and mounts
 
@@ -25,6 +28,8 @@ constexpr Feature features[] = {
     // The court and the cliques
 
     // Progress and social life
+    feature<ActivateData>,
+    feature<GuideData>,
 };
 
 }  // namespace
