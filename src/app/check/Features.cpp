@@ -4,6 +4,9 @@
 #include "modules/attr/AttrData.h"
 #include "modules/guide/GuideData.h"
 #include "modules/item/ItemData.h"
+#include "modules/story/NpcData.h"
+#include "modules/story/StoryData.h"
+#include "modules/story/TalkData.h"
 
 namespace palace {
 namespace {
@@ -24,6 +27,7 @@ constexpr Feature features[] = {
     // Finery and figures
 
     // The story and the adventures
+    feature<NpcData>, feature<TalkData>, feature<StoryData>,
 
     // The court and the cliques
 

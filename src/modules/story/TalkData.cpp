@@ -1,0 +1,55 @@
+#include "modules/story/TalkData.h"
+
+#include "common/table/Findings.h"
+#include "modules/story/ScriptConventions.h"
+
+namespace palace {
+
+std::string_view nameOf(TalkTable table) {
+    constexpr std::string_view names[] = {"talk_story_talk_story", "talk_prince_talk_prince", "fashion_match_talk"};
+    return names[raw(table)];
+}
+
+TalkData::TalkData(TableStore& tables)
+    : story_(tables, nameOf(TalkTable::Story)),
+      prince_(tables, nameOf(TalkTable::Prince)),
+      contest_(tables, nameOf(TalkTable::Contest)),
+      npcs_(tables) {}
+
+std::optional<std::string_view> TalkData::text(TalkTable table, TalkId id) const {
+    if (table == TalkTable::Story) return story_.value(&StoryTalk::content, id);
+    return (table == TalkTable::Prince ? prince_ : contest_).value(&SideTalk::content, raw(id));
+}
+
+StoryScript TalkData::script(TalkTable table, TalkId id) const {
+    const auto content = text(table, id);
+    if (!content) reject(nameOf(table), " has no talk ", id);
+    try {
+        StoryScript script(*content);
+        for (const Statement& statement : script.statements()) {
+            const auto* entry = statement.as<cue::Enter>();
+            if (entry && isNpc(entry->figure.slot) && !npcs_.contains(entry->figure.npc))
+                reject("line ", statement.line, ": there is no story NPC ", entry->figure.npc);
+        }
+        return script;
+    } catch (const ContentError& error) {
+        reject(nameOf(table), ", talk ", id, ", ", error.problem());
+    }
+}
+
+void TalkData::check(Findings& findings) const {
+    for (const StoryTalk& talk : story_) checkTalk(TalkTable::Story, talk.id, talk.content, findings);
+    for (const SideTalk& talk : prince_) checkTalk(TalkTable::Prince, TalkId{talk.id}, talk.content, findings);
+    for (const SideTalk& talk : contest_) checkTalk(TalkTable::Contest, TalkId{talk.id}, talk.content, findings);
+}
+
+void TalkData::checkTalk(TalkTable table, TalkId id, const std::string_view& content, Findings& findings) const {
+    try {
+        for (const ScriptFault& fault : brokenConventions(script(table, id)))
+            findings.report(content, nameOf(table), ", talk ", id, ", line ", fault.line, ": ", fault.message);
+    } catch (const ContentError& error) {
+        findings.report(content, error.problem());
+    }
+}
+
+}  // namespace palace
