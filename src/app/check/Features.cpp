@@ -1,7 +1,11 @@
 #include "app/check/Features.h"
 
 #include "modules/activate/ActivateData.h"
+#include "modules/arena/ArenaData.h"
 #include "modules/attr/AttrData.h"
+#include "modules/dungeon/DungeonData.h"
+#include "modules/dungeon/DungeonRewardData.h"
+#include "modules/encounter/EncounterData.h"
 #include "modules/guide/GuideData.h"
 #include "modules/item/ItemData.h"
 #include "modules/story/NpcData.h"
@@ -27,7 +31,13 @@ constexpr Feature features[] = {
     // Finery and figures
 
     // The story and the adventures
-    feature<NpcData>, feature<TalkData>, feature<StoryData>,
+    feature<NpcData>,
+    feature<TalkData>,
+    feature<StoryData>,
+    feature<DungeonData>,
+    feature<DungeonRewardData>,
+    feature<EncounterData>,
+    feature<ArenaData>,
 
     // The court and the cliques
 
