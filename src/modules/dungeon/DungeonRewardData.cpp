@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Assets.h"
+#include "common/Claim.h"
 #include "common/table/Findings.h"
 
 namespace palace {
@@ -37,9 +38,7 @@ Result<ItemCountList> DungeonRewardData::openBox(AdventureMode mode, ChapterBoxK
     const Boxes* table = boxes(mode);
     const StarBox* box = table ? table->find(key.chapter, key.box) : nullptr;
     if (!box) return Refusal::Unknown;
-    if (claimed) return Refusal::AlreadyDone;
-    if (starsHeld < box->need_star) return Refusal::TooEarly;
-    return box->rewards;
+    return claimOnce(box->rewards, starsHeld >= box->need_star, claimed);
 }
 
 std::optional<ItemCountList> DungeonRewardData::bestResultPay(int place) const {
