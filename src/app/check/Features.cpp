@@ -3,11 +3,23 @@
 #include "modules/activate/ActivateData.h"
 #include "modules/arena/ArenaData.h"
 #include "modules/attr/AttrData.h"
+#include "modules/contest/FineryBanquetData.h"
+#include "modules/contest/FineryContestData.h"
+#include "modules/contest/MakeupContestData.h"
 #include "modules/dungeon/DungeonData.h"
 #include "modules/dungeon/DungeonRewardData.h"
+#include "modules/effect/EffectData.h"
 #include "modules/encounter/EncounterData.h"
+#include "modules/fashion/FashionData.h"
+#include "modules/fashion/FashionEnhanceData.h"
+#include "modules/fashion/FashionScoreData.h"
+#include "modules/fashion/FashionSetData.h"
+#include "modules/fashion/FashionShopData.h"
+#include "modules/fashion/FindGameData.h"
+#include "modules/figure/FigureData.h"
 #include "modules/guide/GuideData.h"
 #include "modules/item/ItemData.h"
+#include "modules/makeup/MakeupBoxData.h"
 #include "modules/story/NpcData.h"
 #include "modules/story/StoryData.h"
 #include "modules/story/TalkData.h"
@@ -29,6 +41,18 @@ constexpr Feature features[] = {
     // Partners, gear and mounts
 
     // Finery and figures
+    feature<FashionData>,
+    feature<FashionEnhanceData>,
+    feature<FashionScoreData>,
+    feature<FashionShopData>,
+    feature<FashionSetData>,
+    feature<FindGameData>,
+    feature<MakeupBoxData>,
+    feature<FineryBanquetData>,
+    feature<MakeupContestData>,
+    feature<FineryContestData>,
+    feature<FigureData>,
+    feature<EffectData>,
 
     // The story and the adventures
     feature<NpcData>,
