@@ -13,8 +13,12 @@
 #include "common/forms/WeightedChoiceList.h"
 #include "common/forms/WeightedItemList.h"
 #include "common/table/RowSchema.h"
+#include "modules/fashion/FashionData.h"
+#include "modules/fashion/Outfit.h"
+#include "modules/fashion/ScoreLists.h"
 #include "modules/guide/GuideData.h"
 #include "modules/item/ItemForms.h"
+#include "modules/makeup/MakeupUnlockCondition.h"
 
 namespace {
 
@@ -46,5 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     readAsEach<WeekdaySet, DailyTimeWindow, DateTimeRange, DateTimePoint>(text);
     readAsEach<ItemEffect, AssetGetAction>(text);
     readAsEach<ConditionKey, UnlockPlace, GuidePoint, GuideRect, GuideAction, GuideDelay, TaskMilestone>(text);
+    readAsEach<ScoreWeightList<WayId>, ScoreKeyList, FineryAttrCell, OutfitSlotList, MakeupUnlockCondition>(text);
     return 0;
 }
