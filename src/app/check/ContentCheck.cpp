@@ -3,6 +3,8 @@
 #include "app/check/Features.h"
 #include "app/check/KnownDanglingIds.h"
 #include "common/table/TableStore.h"
+#include "modules/figure/FigurePiecePath.h"
+#include "modules/figure/PieceImages.h"
 
 namespace palace {
 namespace {
@@ -18,11 +20,24 @@ void checkFeature(const Feature& feature, TableStore& tables, Findings& findings
     }
 }
 
+/// A `ShapeId` has no row of its own. It exists by having a piece in the offset list.
+void checkShapes(TableStore& tables, Findings& findings) try {
+    const PieceImages images(tables);
+    const auto flawOfShape = [&](std::string_view id) {
+        const FigurePiecePath firstPiece = piecePath(parseInteger<ShapeId>(id), 1);
+        return images.offset(firstPiece) ? "" : concat("ShapeId ", id, " has no offset for ", firstPiece);
+    };
+    checkIdsOfKind(tables, idKind(ShapeId{}), flawOfShape, findings);
+} catch (const ContentError& error) {
+    findings.add(error);
+}
+
 Findings checkLanguage(TableStore& tables) {
     Findings findings(tables);
     for (const Feature& feature : allFeatures()) checkFeature(feature, tables, findings);
     for (const ContentError& error : tables.damage()) findings.add(error);
     checkCells(tables, knownDanglingIds, findings);
+    checkShapes(tables, findings);
     return findings;
 }
 

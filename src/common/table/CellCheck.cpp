@@ -65,4 +65,16 @@ void checkCells(const TableStore& tables, std::span<const DanglingIds> allowed, 
     }
 }
 
+void checkIdsOfKind(const TableStore& tables, std::string_view kind,
+                    const std::function<std::string(std::string_view id)>& flawOfId, Findings& findings) {
+    for (const DecodedTable* table : tables.decodedTables()) {
+        inspectCells(*table, [&](std::size_t row, std::size_t member, const CellReport& report) {
+            for (const NamedId& id : report.ids) {
+                const std::string flaw = id.kind == kind ? flawOfId(id.value) : "";
+                if (!flaw.empty()) findings.add(table->errorAtCell(row, member, flaw));
+            }
+        });
+    }
+}
+
 }  // namespace palace

@@ -1,6 +1,7 @@
 // The check that every table gets from its declaration alone: each id has a row, and each list keeps its form's rules.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -20,5 +21,10 @@ struct DanglingIds {
 /// Walks all rows that the store has decoded. Ids of a kind that no table defines, or that a damaged table does, are
 /// passed over.
 void checkCells(const TableStore& tables, std::span<const DanglingIds> allowed, Findings& findings);
+
+/// For a kind of id that no table defines: reports, at each cell that names one, what `flawOfId` says of it, if
+/// anything.
+void checkIdsOfKind(const TableStore& tables, std::string_view kind,
+                    const std::function<std::string(std::string_view id)>& flawOfId, Findings& findings);
 
 }  // namespace palace

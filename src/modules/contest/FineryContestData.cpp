@@ -2,6 +2,7 @@
 
 #include "common/Assets.h"
 #include "common/Bands.h"
+#include "common/Select.h"
 #include "common/table/Findings.h"
 
 namespace palace {
@@ -28,10 +29,7 @@ std::span<const SubjectId> FineryContestData::subjectPool(int pool) const {
 }
 
 std::vector<const FashionMatchRater*> FineryContestData::panel() const {
-    std::vector<const FashionMatchRater*> judges;
-    for (const FashionMatchRater& judge : judges_)
-        if (judge.id != testJudge) judges.push_back(&judge);
-    return judges;
+    return selectRows(judges_, [](const FashionMatchRater& judge) { return judge.id != testJudge; });
 }
 
 std::optional<RichTextMarkup> FineryContestData::reply(JudgeId id, std::int64_t score, RandomSource& random) const {

@@ -5,6 +5,7 @@
 
 #include "common/Assets.h"
 #include "common/Bands.h"
+#include "common/Select.h"
 #include "common/table/Findings.h"
 #include "modules/fashion/FineryMaterial.h"
 
@@ -47,10 +48,7 @@ FashionShopData::FashionShopData(TableStore& tables)
     : recipes_(tables), offersByPiece_(tables), offersByPlace_(tables), discounts_(tables), slots_(tables) {}
 
 std::vector<const FashionProduce*> FashionShopData::recipesOnOffer(Sex sex, Moment now) const {
-    std::vector<const FashionProduce*> offered;
-    for (const FashionProduce& recipe : recipes_)
-        if (sexOf(recipe.id) == sex && recipe.onOffer(now)) offered.push_back(&recipe);
-    return offered;
+    return selectRows(recipes_, [&](const FashionProduce& row) { return sexOf(row.id) == sex && row.onOffer(now); });
 }
 
 Result<Exchange> FashionShopData::produce(FashionId piece, OfficialGrade grade, Moment now, const Bag& bag) const {

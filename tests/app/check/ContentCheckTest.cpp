@@ -22,6 +22,11 @@ TEST(ContentCheck, ReportsEveryFaultOnceAndNoneOfTheirConsequences) {
                                      "src/data/en/stray:1:1: no row type declares this module"));
 }
 
+TEST(ContentCheck, AShapeNeedsAPieceWithAnOffset) {
+    EXPECT_THAT(checkContent(editedContent("npc_story_npc", "shapeId = 10001", "shapeId = 7")),
+                testing::ElementsAre(HasSubstr("shapeId: ShapeId 7 has no offset for npc/7/npc_1.png")));
+}
+
 TEST(ContentCheck, AnEmptyFolderLacksEveryTable) {
     EXPECT_THAT(checkContent(ContentFolder()), testing::Contains("src/data/en/item_base:1:1: there is no such file"));
 }
