@@ -2,6 +2,7 @@
 
 #include "app/check/Features.h"
 #include "app/check/KnownDanglingIds.h"
+#include "common/layout/LayoutCheck.h"
 #include "common/table/TableStore.h"
 #include "modules/figure/FigurePiecePath.h"
 #include "modules/figure/PieceImages.h"
@@ -53,6 +54,7 @@ std::vector<std::string> checkContent(const ContentFolder& folder) {
         for (const std::string& path : folder.list(modules))
             if (!english.wasRequested(path) && !chinese.wasRequested(path))
                 findings.add({Place{path}, "no row type declares this module"});
+    for (const ContentError& error : checkLayouts(folder)) findings.add(error);
     return findings.lines();
 }
 

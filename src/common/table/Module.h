@@ -1,4 +1,4 @@
-// A module of free shape, `local name = value  return name`: a shape module, a layout or a shader source.
+// A module of free shape, `local name = value  return name`: a shape module, a layout or a list of art.
 #pragma once
 
 #include <cstdint>

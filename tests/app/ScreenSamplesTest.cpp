@@ -1,0 +1,23 @@
+#include "app/samples/ScreenSamples.h"
+#include "support/ScreenDriver.h"
+
+namespace palace {
+namespace {
+
+TEST(ScreenSamples, EveryScreenIsDrawnInBothLanguagesWithNoFrameOrGlyphMissing) {
+    for (const Language language : allLanguages) {
+        for (const std::string& name : screenNames(shippedContent())) {
+            SCOPED_TRACE(concat(name, " in ", languageCode(language)));
+            std::vector<std::string> log;
+            Client client(testPlatform(log), {.language = language});
+            showScreen(client, name);
+            ScreenDriver driver(client.screens());
+            driver.settle();
+            EXPECT_GT(driver.drawCalls(), 0);
+            EXPECT_THAT(log, testing::IsEmpty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace palace
