@@ -13,12 +13,17 @@
 #include "common/forms/WeightedChoiceList.h"
 #include "common/forms/WeightedItemList.h"
 #include "common/table/RowSchema.h"
+#include "modules/activate_operate/OperateTerm.h"
+#include "modules/activity/LevelFormula.h"
+#include "modules/charge/ChargeData.h"
 #include "modules/fashion/FashionData.h"
 #include "modules/fashion/Outfit.h"
 #include "modules/fashion/ScoreLists.h"
+#include "modules/festival_dungeon/GoalCondition.h"
 #include "modules/guide/GuideData.h"
 #include "modules/item/ItemForms.h"
 #include "modules/makeup/MakeupUnlockCondition.h"
+#include "modules/wedding/PointPair.h"
 
 namespace {
 
@@ -50,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     readAsEach<WeekdaySet, DailyTimeWindow, DateTimeRange, DateTimePoint>(text);
     readAsEach<ItemEffect, AssetGetAction>(text);
     readAsEach<ConditionKey, UnlockPlace, GuidePoint, GuideRect, GuideAction, GuideDelay, TaskMilestone>(text);
+    readAsEach<LevelFormula, OperateTerm, GoalCondition, PointPair, StorePrice>(text);
     readAsEach<ScoreWeightList<WayId>, ScoreKeyList, FineryAttrCell, OutfitSlotList, MakeupUnlockCondition>(text);
     return 0;
 }

@@ -1,11 +1,20 @@
 #include "app/check/Features.h"
 
 #include "modules/activate/ActivateData.h"
+#include "modules/activate_operate/ActivateOperateData.h"
+#include "modules/activate_operate/FestivalActivityData.h"
+#include "modules/activate_operate/SignInData.h"
+#include "modules/activity/ActivityData.h"
+#include "modules/activity/TimedEventData.h"
 #include "modules/arena/ArenaData.h"
 #include "modules/attr/AttrData.h"
+#include "modules/charge/ChargeData.h"
 #include "modules/contest/FineryBanquetData.h"
 #include "modules/contest/FineryContestData.h"
 #include "modules/contest/MakeupContestData.h"
+#include "modules/courtyard/CourtyardData.h"
+#include "modules/courtyard/GardenData.h"
+#include "modules/courtyard/KitchenData.h"
 #include "modules/dungeon/DungeonData.h"
 #include "modules/dungeon/DungeonRewardData.h"
 #include "modules/effect/EffectData.h"
@@ -16,6 +25,9 @@
 #include "modules/fashion/FashionSetData.h"
 #include "modules/fashion/FashionShopData.h"
 #include "modules/fashion/FindGameData.h"
+#include "modules/feast/FeastData.h"
+#include "modules/feast/FeastPastimeData.h"
+#include "modules/festival_dungeon/FestivalDungeonData.h"
 #include "modules/figure/FigureData.h"
 #include "modules/guide/GuideData.h"
 #include "modules/item/ItemData.h"
@@ -23,6 +35,8 @@
 #include "modules/story/NpcData.h"
 #include "modules/story/StoryData.h"
 #include "modules/story/TalkData.h"
+#include "modules/task/TaskAchievementData.h"
+#include "modules/wedding/CoupleFlirtationData.h"
 
 namespace palace {
 namespace {
@@ -68,6 +82,20 @@ constexpr Feature features[] = {
     // Progress and social life
     feature<ActivateData>,
     feature<GuideData>,
+    feature<ActivityData>,
+    feature<TimedEventData>,
+    feature<TaskAchievementData>,
+    feature<ActivateOperateData>,
+    feature<SignInData>,
+    feature<FestivalActivityData>,
+    feature<FestivalDungeonData>,
+    feature<CourtyardData>,
+    feature<GardenData>,
+    feature<KitchenData>,
+    feature<FeastData>,
+    feature<FeastPastimeData>,
+    feature<CoupleFlirtationData>,
+    feature<ChargeData>,
 };
 
 }  // namespace
