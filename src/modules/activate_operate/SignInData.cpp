@@ -23,6 +23,17 @@ int numberOf(Part part) {
     return static_cast<int>(static_cast<unsigned>(part));
 }
 
+void checkMonth(RowGroup<SignInDay> rows, Findings& findings) {
+    findings.expectCounting(rows, &SignInDay::day, 1);
+    VipLevel vip = 0;
+    for (const SignInDay& row : rows) {
+        findings.expect(row.reward.size() == 1, row.reward, "a day pays one kind of item");
+        const bool soulDay = row.day % 5 == 3 || row.day % 5 == 0;
+        findings.expect(row.vip_lev.value_or(0) == (soulDay ? ++vip : 0), row.vip_lev,
+                        "the third and the fifth of every five days carry the VIP levels in order");
+    }
+}
+
 }  // namespace
 
 std::vector<const SignInDay*> SignInData::calendar(Moment now) const {
@@ -62,11 +73,7 @@ void SignInData::check(Findings& findings) const {
     for (int month = 1; month <= monthsPerYear; ++month) {
         const auto rows = days_.group(month);
         findings.expect(rows.size() == rowsPerMonth, days_, "month ", month, " needs ", rowsPerMonth, " rows");
-        findings.expectCounting(rows, &SignInDay::day, 1);
-    }
-    for (const SignInDay& row : days_) {
-        findings.expect(row.reward.size() == 1, row.reward, "a day pays one kind of item");
-        findings.expect(row.vip_lev <= highestVipLevel, row.vip_lev, "there is no such VIP level");
+        checkMonth(rows, findings);
     }
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 void checkQuest(const DailyQuest& quest, Findings& findings) {
     const LevelFormula nothing = LevelFormula::parse("0");
+    findings.expect(quest.icon.name.starts_with("task_daily_icon_"), quest.icon, "expected a daily quest's icon");
     findings.expect(quest.count >= 1, quest.count, "a quest asks for at least one action");
     findings.expect(quest.value == 10 || quest.value == 20 || quest.value == 30, quest.value,
                     "a quest gives 10, 20 or 30 points");

@@ -16,7 +16,7 @@ constexpr CodeRange codeRange(CookingStep) {
     return {1, 6};
 }
 
-/// "{2,6}": where on a scale of 0 to 10 the fire must be stopped, both ends included.
+/// "{2,6}": where the fire must be stopped, both ends included.
 struct FireRange {
     int low = 0;
     int high = 0;
@@ -63,8 +63,6 @@ struct CookingAttempt {
 struct CookingOutcome {
     Exchange exchange;
     int exp = 0;
-
-    bool spoilt() const { return exchange.granted.empty(); }
 };
 
 class KitchenData {

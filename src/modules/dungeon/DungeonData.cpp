@@ -81,9 +81,7 @@ Result<StagePay> DungeonData::clear(AdventureMode mode, StageId id, int stars) c
     if (!stage(mode, id)) return Refusal::Unknown;
     if (stars < 1 || stars > StarValueList::mostStars) return Refusal::OutOfRange;
     if (mode == AdventureMode::Finery) return StagePay{.copper = fineryStage(id)->coin.valueOf(stars).value_or(0)};
-
-    const BattleStage& won = *battleStage(mode, id);
-    return StagePay{won.role_exp, won.partner_exp, won.coin, won.honor, won.rare_out};
+    return battleStage(mode, id)->pay();
 }
 
 std::optional<int> DungeonData::attemptsForSale(AdventureMode mode, VipLevel vip) const {

@@ -23,12 +23,24 @@ struct AdventureStage {
     ItemCountList rare_out;
 };
 
+struct StagePay {
+    int roleExp = 0;
+    int partnerExp = 0;  // for each partner
+    std::int64_t copper = 0;
+    int honor = 0;
+    ItemCountList drops;
+
+    bool operator==(const StagePay&) const = default;
+};
+
 struct BattleStage : AdventureStage {
     int role_exp;
     int partner_exp;  // for each partner
     int coin;
     int honor;
     int attainment;
+
+    StagePay pay() const { return {role_exp, partner_exp, coin, honor, rare_out}; }
 };
 
 struct DungeonNormal : BattleStage {
@@ -84,16 +96,6 @@ struct StageEntrant {
     RoleLevel level;
     int attemptsUsed = 0;
     int attemptsBought = 0;
-};
-
-struct StagePay {
-    int roleExp = 0;
-    int partnerExp = 0;  // for each partner
-    std::int64_t copper = 0;
-    int honor = 0;
-    ItemCountList drops;
-
-    bool operator==(const StagePay&) const = default;
 };
 
 /// Where a lookup takes a story line, only the Common Adventure heeds it.

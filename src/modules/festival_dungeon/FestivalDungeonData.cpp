@@ -32,7 +32,7 @@ Result<Exchange> FestivalDungeonData::enter(FestivalActivityId activity, StageId
 Result<StagePay> FestivalDungeonData::clear(FestivalActivityId activity, StageId id) const {
     const FestivalStage* won = stage(activity, id);
     if (!won) return Refusal::Unknown;
-    return StagePay{won->role_exp, won->partner_exp, won->coin, won->honor, won->rare_out};
+    return won->pay();
 }
 
 std::vector<const FestivalGoal*> FestivalDungeonData::goals(FestivalActivityId activity) const {
@@ -52,7 +52,8 @@ Result<ItemCountList> FestivalDungeonData::claimGoal(FestivalActivityId activity
 void FestivalDungeonData::check(Findings& findings) const {
     for (const FestivalFineryStage& stage : finery_) {
         findings.expectEqual(stage.type, FestivalFineryStage::stageType);
-        findings.expect(stage.fashion_subject != SubjectId{}, stage.fashion_subject, "a finery stage needs a subject");
+        findings.expectEqual(stage.fashion_subject, stepped(SubjectId{60000}, raw(stage.id)),
+                             "stage 10000 + n has subject 70000 + n");
     }
     for (const FestivalChallengeStage& stage : challenge_) checkChallenge(stage, findings);
 
@@ -70,6 +71,9 @@ void FestivalDungeonData::checkChallenge(const FestivalChallengeStage& stage, Fi
     findings.expectEqual(stage.type, FestivalChallengeStage::stageType);
     findings.expectEqual(stage.chapter, raw(stage.id) / 1000 - 19, "a stage's id is 19000 + 1000 × chapter + n");
     findings.expect(!stage.wave_one.empty(), stage.wave_one, "a battle needs a monster");
+    for (const PlacedMonster& placed : stage.wave_one)
+        findings.expect(raw(placed.monster) / 100 - 919 == stage.chapter, stage.wave_one, "monster ", placed.monster,
+                        " belongs to another chapter's hundred");
 
     const FestivalChallengeStage& first = challengeChapter(stage.sub_id, stage.chapter)[0];
     findings.expectEqual(stage.chapter_name, first.chapter_name, "a chapter has one title");

@@ -21,7 +21,7 @@ struct FestivalFineryStage : FestivalStage {
     static constexpr std::string_view table = "festival_act_fashion";
     static constexpr int stageType = 6;
 
-    SubjectId fashion_subject;
+    SubjectId fashion_subject;  // the outfit's score against it gives the stars
 
     PALACE_COLUMNS(sub_id, type, id, chapter, name, chapter_name, min_lev, cost, max_num, fashion_subject, role_exp,
                    partner_exp, coin, honor, attainment, rare_out, showIcon, shownpc)

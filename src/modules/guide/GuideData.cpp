@@ -42,7 +42,8 @@ GuideData::GuideData(TableStore& tables)
       rewarded_(tables, "guide_guide_reward"),
       battles_(tables),
       battlesByStage_(tables),
-      unlocks_(tables) {}
+      unlocks_(tables),
+      commonStages_(tables) {}
 
 bool GuideData::isAhead(const GuideStep& step, const GuideProgress& progress) const {
     return !progress.endedSteps.contains(step.id) && !progress.finishedGroups.contains(step.group) &&
@@ -74,6 +75,9 @@ const GuideStep* GuideData::stepBefore(const GuideStep& step) const {
 
 void GuideData::check(Findings& findings) const {
     for (const GuideStep& step : steps_) checkStep(step, findings);
+    for (const GuideDungeonBattle& battle : battles_)
+        if (findings.expectEqual(battle.dType, GuideDungeonBattle::commonAdventure, "the Common Adventure"))
+            findings.expect(commonStages_.contains(battle.dungeonId), battle.dungeonId, "there is no such stage");
     for (const ActivateBase& unlock : unlocks_) {
         checkCondition(unlock.cond1, GuideGroupId{}, findings);
         checkCondition(unlock.cond2, GuideGroupId{}, findings);

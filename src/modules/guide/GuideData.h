@@ -2,6 +2,7 @@
 #pragma once
 
 #include "modules/activate/ActivateData.h"
+#include "modules/dungeon/DungeonData.h"
 #include "modules/guide/GuideStep.h"
 
 namespace palace {
@@ -86,6 +87,7 @@ private:
     Rows<GuideDungeonBattle, &GuideDungeonBattle::group> battles_;
     Rows<GuideDungeonBattle, &GuideDungeonBattle::dType, &GuideDungeonBattle::dungeonId> battlesByStage_;
     Rows<ActivateBase> unlocks_;
+    Rows<DungeonNormal, &DungeonNormal::id> commonStages_;
 };
 
 }  // namespace palace

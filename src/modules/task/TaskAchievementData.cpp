@@ -18,6 +18,23 @@ void checkText(const Achievement& achievement, Findings& findings) {
     }
 }
 
+void checkLevelChain(RowGroup<Achievement> steps, Findings& findings) {
+    constexpr ItemId prize{51017};
+    int number = 0;
+    for (const Achievement& step : steps) {
+        ++number;
+        findings.expectEqual(step.count, std::min(100, 5 + 10 * number), "from 15 in steps of 10, then 100");
+        findings.expectEqual(step.reward, itemsOf(prize, number), "step n gives n pieces");
+    }
+}
+
+void checkTier(const AchievementTier& tier, int number, Findings& findings) {
+    findings.expectEqual(tier.point, number == 1 ? 100 : 500 * (number - 1), "100, then 500 for each tier before");
+    const ItemCount pack{ItemId{60019 + number}, 1};
+    findings.expect(tier.reward.size() == 3 && tier.reward.front() == pack, tier.reward,
+                    "expected three items, the first being one of item ", pack.id);
+}
+
 }  // namespace
 
 std::string Achievement::progressText(std::int64_t value) const {
@@ -64,9 +81,12 @@ void TaskAchievementData::check(Findings& findings) const {
         mostPoints += achievement.point;
     }
 
-    findings.expectOrdered(tiers_, &AchievementTier::point, std::less{}, "each tier needs more points than the last");
-    for (const AchievementTier& tier : tiers_)
+    int number = 0;
+    for (const AchievementTier& tier : tiers_) {
+        checkTier(tier, ++number, findings);
         findings.expect(tier.point <= mostPoints, tier.point, "all achievements give only ", mostPoints, " points");
+    }
+    checkLevelChain(chain(levelAchievements), findings);
 }
 
 }  // namespace palace

@@ -122,7 +122,10 @@ TEST(ActivateOperateRules, BrokenListsAndRowsAreReported) {
         {"act_sub_misc", "free_draw_num", "free_draws", "the number free_draw_num is missing"},
         {"act_sub_misc", "{1,7,1888},{8,14,888}", "{1,10000}", "the list fix_gold is missing, or of another form"},
     });
-    expectFindings<SignInData>({{"act_sub_sign", "month = 2, day = 31", "month = 2, day = 32", "day: expected 31"}});
+    expectFindings<SignInData>({
+        {"act_sub_sign", "month = 2, day = 31", "month = 2, day = 32", "day: expected 31"},
+        {"act_sub_sign", "vip_lev = 2}", "vip_lev = 3}", "carry the VIP levels in order"},
+    });
     expectFindings<FestivalActivityData>({
         {"festival_act_change_gold", "num = 130", "num = 120", "num: expected 130, found 120"},
         {"festival_act_monster", "{80094,1,1,3000}", "{80094,1,1,300}", "reward: the weights sum to 7300"},

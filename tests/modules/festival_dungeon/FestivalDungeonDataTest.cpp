@@ -64,6 +64,7 @@ TEST(FestivalDungeonRules, BrokenRowsAreReported) {
         {"festival_act_memoirist_reward", ",20003}", ",20006}", "condition: the activity has no stage 20006"},
         {"festival_act_memoirist_reward", "chapter_id = 2", "chapter_id = 1", "chapter_id: expected 2, found 1"},
         {"festival_act_memoirist", "chapter = 2", "chapter = 1", "rule: a chapter has one hint"},
+        {"festival_act_memoirist", "{92101,1}", "{92001,1}", "monster 92001 belongs to another chapter"},
     });
 }
 

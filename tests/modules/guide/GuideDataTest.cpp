@@ -54,6 +54,7 @@ TEST(GuideRules, BrokenRowsAreReported) {
         {"guide_guide", "trigger_13103", "trigger_13109", "cond1: the guide has no group or step 13109"},
         {"guide_guide", "1205,635,8", "205,635,8", "points outside its hole"},
         {"guide_guide", "task_id = 100030", "task_id = 0", "task conditions need a task"},
+        {"guide_dungeon_battle", "12010", "12011", "dungeonId: there is no such stage"},
         {"activate_base", "guide_40", "guide_9", "cond1: group 9 is switched off"},
     });
 }

@@ -45,6 +45,8 @@ TEST(TaskAchievementRules, BrokenRowsAreReported) {
         {"achievement_base", "count = 25,", "count = 5,", "count: the targets of a chain never fall"},
         {"achievement_base", "Lv reaches %d/15", "Lv reaches %d/16", "desc: expected a text that ends in"},
         {"achievement_base", "type = 1", "type = 3", "desc: a deed's text has no placeholder"},
+        {"achievement_base", "{51017,3}", "{51017,4}", "step n gives n pieces"},
+        {"achievement_reward", "point = 500", "point = 600", "point: expected 500, found 600"},
         {"achievement_reward", "point = 4500", "point = 45000", "point: all achievements give only"},
     });
 }
