@@ -32,6 +32,7 @@
 #include "modules/guide/GuideData.h"
 #include "modules/item/ItemData.h"
 #include "modules/makeup/MakeupBoxData.h"
+#include "modules/official/OfficialData.h"
 #include "modules/story/NpcData.h"
 #include "modules/story/StoryData.h"
 #include "modules/story/TalkData.h"
@@ -78,6 +79,7 @@ constexpr Feature features[] = {
     feature<ArenaData>,
 
     // The court and the cliques
+    feature<OfficialData>,
 
     // Progress and social life
     feature<ActivateData>,

@@ -16,7 +16,10 @@ ConditionKey ConditionKey::parse(std::string_view text) {
     if (text == "notincheck") return {Kind::NotInCheck};
     for (const auto& [word, kind] : words) {
         const auto number = toInteger(after(word, text).value_or(""));
-        if (number && *number >= 0 && std::in_range<int>(*number)) return {kind, static_cast<int>(*number)};
+        if (!number || *number < 0 || !std::in_range<int>(*number)) continue;
+        const bool namesGrade = kind == Kind::Grade || kind == Kind::GradeUp;
+        return {kind, static_cast<int>(*number),
+                namesGrade ? OfficialGrade{static_cast<int>(*number)} : OfficialGrade{}};
     }
     return {Kind::Unknown};
 }

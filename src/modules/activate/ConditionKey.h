@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/forms/Fields.h"
 #include "modules/activate/PlayerStanding.h"
 
 namespace palace {
@@ -24,12 +25,14 @@ struct ConditionKey {
 
     Kind kind = Kind::Always;
     int number = 0;
+    OfficialGrade grade{};  // what a "grade_" or "gradeup_" condition names, so that the check resolves it; else 0
 
     /// Every text reads, so that a table written for a newer client still loads.
     static ConditionKey parse(std::string_view text);
 
     bool holds(const PlayerStanding& player, const GuideProgress& guide) const;
     bool operator==(const ConditionKey&) const = default;
+    PALACE_FIELDS(grade)
 };
 
 std::string flawOf(const ConditionKey& condition);

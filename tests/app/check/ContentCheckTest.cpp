@@ -27,6 +27,11 @@ TEST(ContentCheck, AShapeNeedsAPieceWithAnOffset) {
                 testing::ElementsAre(HasSubstr("shapeId: ShapeId 7 has no offset for npc/7/npc_1.png")));
 }
 
+TEST(ContentCheck, AGradeConditionNamesACourtGrade) {
+    EXPECT_THAT(checkContent(editedContent("activate_base", "\"gradeup_2\"", "\"gradeup_20\"")),
+                testing::Contains(HasSubstr("cond2: OfficialGrade 20 has no row")));
+}
+
 TEST(ContentCheck, AnEmptyFolderLacksEveryTable) {
     EXPECT_THAT(checkContent(ContentFolder()), testing::Contains("src/data/en/item_base:1:1: there is no such file"));
 }
