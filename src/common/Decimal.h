@@ -16,6 +16,11 @@ public:
     constexpr Decimal() = default;
     constexpr Decimal(std::int64_t whole) : millionths_(whole * one) {}
 
+    /// A share as the number that it stands for: `Rate{7300}` is 0.73.
+    template <int Whole>
+        requires(1'000'000 % Whole == 0)
+    constexpr explicit Decimal(Share<Whole> share) : millionths_(share.parts * (one / Whole)) {}
+
     /// Reads an optional minus sign, up to nine digits, and optionally a point with up to six more.
     static Decimal parse(std::string_view text);
 

@@ -9,6 +9,8 @@ TEST(Decimal, StaysExactAndRoundsDownOnce) {
     EXPECT_EQ((Decimal::parse("0.29") * 100).floor(), 29);  // 28 in floating point
     EXPECT_EQ(Decimal::parse("-62.14").floor(), -63);
     EXPECT_EQ(Decimal::parse("-0.50").toString(), "-0.5");
+    EXPECT_EQ(Decimal(Rate{7300}) * 3, Decimal::parse("2.19"));
+    EXPECT_EQ(Decimal(Percent{-5}).toString(), "-0.05");
     for (std::string_view text : {"", ".5", "5.", "1e3", "--1", "0.1234567", "1234567890"})
         EXPECT_THROW(Decimal::parse(text), ContentError) << text;
 }

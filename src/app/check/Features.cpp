@@ -29,6 +29,7 @@
 #include "modules/feast/FeastPastimeData.h"
 #include "modules/festival_dungeon/FestivalDungeonData.h"
 #include "modules/figure/FigureData.h"
+#include "modules/forge/GearData.h"
 #include "modules/guide/GuideData.h"
 #include "modules/item/ItemData.h"
 #include "modules/makeup/MakeupBoxData.h"
@@ -54,6 +55,7 @@ constexpr Feature features[] = {
     feature<ItemData>,
 
     // Partners, gear and mounts
+    feature<GearData>,
 
     // Finery and figures
     feature<FashionData>,
