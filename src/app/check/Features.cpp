@@ -1,5 +1,7 @@
 #include "app/check/Features.h"
 
+#include "component/KeyWordData.h"
+#include "login/NicknameDataReader.h"
 #include "modules/activate/ActivateData.h"
 #include "modules/activate_operate/ActivateOperateData.h"
 #include "modules/activate_operate/FestivalActivityData.h"
@@ -34,6 +36,7 @@
 #include "modules/item/ItemData.h"
 #include "modules/makeup/MakeupBoxData.h"
 #include "modules/official/OfficialData.h"
+#include "modules/role_check/RoleHeadIconData.h"
 #include "modules/story/NpcData.h"
 #include "modules/story/StoryData.h"
 #include "modules/story/TalkData.h"
@@ -56,6 +59,9 @@ constexpr Feature features[] = {
 
     // Partners, gear and mounts
     feature<GearData>,
+    feature<NicknameDataReader>,
+    feature<KeyWordData>,
+    feature<RoleHeadIconData>,
 
     // Finery and figures
     feature<FashionData>,

@@ -1,0 +1,38 @@
+#include <set>
+
+#include "component/KeyWordData.h"
+#include "support/Content.h"
+
+namespace palace {
+namespace {
+
+using testing::Optional;
+
+TEST(KeyWordData, TheShippedListBansWordsWhereverTheyStand) {
+    const KeyWordData words(shippedTables());
+    const std::set<std::string_view> distinct = [&] {
+        std::set<std::string_view> seen;
+        for (const KeyWord& row : words.words()) seen.insert(row.word);
+        return seen;
+    }();
+    EXPECT_LT(distinct.size(), words.words().size());  // some words stand twice
+    EXPECT_TRUE(distinct.contains("滚"));
+
+    EXPECT_THAT(words.bannedWordIn("你这个滚蛋"), Optional(std::string_view("滚")));
+    EXPECT_THAT(words.bannedWordIn("私服加qq群"), Optional(std::string_view("私服")));
+    EXPECT_THAT(words.bannedWordIn("快加qq"), Optional(std::string_view("加qq")));
+    EXPECT_THAT(words.bannedWordIn("k粉"), Optional(std::string_view("k粉")));
+    for (std::string_view clean : {"Bai Qing", "今天的月色真美", "", "Zhao Yun"})
+        EXPECT_TRUE(words.isClean(clean)) << clean;
+}
+
+TEST(KeyWordData, BrokenWordsAreReported) {
+    expectFindings<KeyWordData>({
+        {"keyword_keyword_info", R"("傻屄")", R"("")", "an empty word would ban every text"},
+        {"keyword_keyword_info", R"("傻瓜")", R"("傻 瓜")", "without blanks"},
+        {"keyword_keyword_info", R"("笨蛋")", R"("dummy")", "a word holds a Chinese character"},
+    });
+}
+
+}  // namespace
+}  // namespace palace
