@@ -32,6 +32,7 @@
 #include "modules/festival_dungeon/FestivalDungeonData.h"
 #include "modules/figure/FigureData.h"
 #include "modules/forge/GearData.h"
+#include "modules/formation/FormationData.h"
 #include "modules/guide/GuideData.h"
 #include "modules/item/ItemData.h"
 #include "modules/makeup/MakeupBoxData.h"
@@ -62,6 +63,7 @@ constexpr Feature features[] = {
     feature<NicknameDataReader>,
     feature<KeyWordData>,
     feature<RoleHeadIconData>,
+    feature<FormationData>,
 
     // Finery and figures
     feature<FashionData>,
