@@ -1,0 +1,176 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "server/InputRules.h"
+#include "server/LocalGameServer.h"
+#include "server/ServerFixture.h"
+
+namespace palace {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(ServerTest, OnlyTheNewestInheritCodeWorksAndRedeemingUsesItUp) {
+    const Login oldDevice = registered("lady_cui");
+    EXPECT_EQ(reasonOf(server().currentInheritCode(oldDevice.token)), ServerFailure::NoInheritCode);
+    const InheritCode outdated = *server().issueInheritCode(oldDevice.token);
+    const InheritCode newest = *server().issueInheritCode(oldDevice.token);
+    EXPECT_TRUE(isCode(newest.code, ServerCore::inheritCodeLength));
+    EXPECT_GE(ServerCore::inheritCodeLength * 5, 60u) << "bits of a code";
+    EXPECT_NE(outdated, newest);
+    EXPECT_EQ(*server().currentInheritCode(oldDevice.token), newest) << "shown again as it was issued";
+
+    EXPECT_EQ(reasonOf(server().redeemInheritCode(outdated)), ServerFailure::WrongInheritCode);
+    EXPECT_EQ(reasonOf(server().redeemInheritCode({newest.id, outdated.code})), ServerFailure::WrongInheritCode);
+    EXPECT_EQ(reasonOf(server().redeemInheritCode({"'; --", newest.code})), ServerFailure::WrongInheritCode);
+
+    // Typed in small letters, the pair still works.
+    InheritCode typed = newest;
+    for (char& c : typed.code) c = char(std::tolower(c));
+    const auto newDevice = server().redeemInheritCode(typed);
+    ASSERT_TRUE(newDevice);
+    EXPECT_EQ(newDevice->account, "lady_cui");
+    EXPECT_TRUE(server().resumeLogin(newDevice->token));
+    EXPECT_EQ(reasonOf(server().resumeLogin(oldDevice.token)), ServerFailure::NotLoggedIn);
+    EXPECT_EQ(reasonOf(server().redeemInheritCode(newest)), ServerFailure::WrongInheritCode) << "used up";
+    EXPECT_EQ(reasonOf(server().currentInheritCode(newDevice->token)), ServerFailure::NoInheritCode);
+}
+
+TEST_F(ServerTest, KeepsInheritCodesSealedUnderAKeyThatOnlyItsOwnerReads) {
+    const Login login = registered("lady_cui");
+    const InheritCode pair = *server().issueInheritCode(login.token);
+    core.reset();
+
+    const auto key = folder.path() / "server/server.key";
+    EXPECT_EQ(std::filesystem::status(key).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::string stored;
+    for (const auto* file : {"palace.db", "palace.db-wal"}) stored += fileBytes(folder.path() / "server" / file);
+    EXPECT_THAT(stored, HasSubstr(pair.id));
+    EXPECT_THAT(stored, Not(HasSubstr(pair.code)));
+    EXPECT_EQ(*server().currentInheritCode(login.token), pair);
+}
+
+TEST_F(ServerTest, RepeatedWrongInheritCodesAreSlowed) {
+    const Login login = registered("lady_cui");
+    const InheritCode pair = *server().issueInheritCode(login.token);
+    const InheritCode wrong{pair.id, std::string(ServerCore::inheritCodeLength, pair.code[0] == '0' ? '1' : '0')};
+    for (int failure = 0; failure <= ServerCore::freeFailures; ++failure) server().redeemInheritCode(wrong);
+    EXPECT_EQ(reasonOf(server().redeemInheritCode(pair)), ServerFailure::TooManyTries);
+    pass(ServerCore::firstWait);
+    EXPECT_TRUE(server().redeemInheritCode(pair));
+}
+
+TEST_F(ServerTest, ADamagedStoreIsReportedAndNeverOverwritten) {
+    const auto store = folder.path() / "server/palace.db";
+    std::filesystem::create_directories(store.parent_path());
+    const std::string garbage(8192, 'x');
+    std::ofstream(store, std::ios::binary) << garbage;
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto answer = server().connect();
+        ASSERT_EQ(reasonOf(answer), ServerFailure::StoreDamaged);
+        EXPECT_THAT(answer.failure().detail, HasSubstr(store.string()));
+        EXPECT_EQ(reasonOf(server().registerAccount("lady_cui", "plum blossom")), ServerFailure::StoreDamaged);
+    }
+    EXPECT_EQ(fileBytes(store), garbage);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "server/server.key"));
+}
+
+TEST_F(ServerTest, AStoreWithoutItsKeyIsDamagedAndAnUnwritableOneSaysSo) {
+    registered("lady_cui");
+    core.reset();
+    const auto key = folder.path() / "server/server.key";
+    const std::string bytes = fileBytes(key);
+    std::filesystem::remove(key);
+    const auto missing = server().connect();
+    ASSERT_EQ(reasonOf(missing), ServerFailure::StoreDamaged);
+    EXPECT_THAT(missing.failure().detail, HasSubstr("key is missing"));
+    EXPECT_FALSE(std::filesystem::exists(key)) << "a new key would make every sealed code useless";
+
+    std::ofstream(key, std::ios::binary) << bytes;
+    EXPECT_TRUE(server().connect()) << "the store opens again once its key is back";
+
+    std::ofstream(folder.path() / "not a folder") << "a file";
+    ServerSettings blocked = settings();
+    blocked.folder = folder.path() / "not a folder/server";
+    const auto unwritable = ServerCore(blocked).connect();
+    ASSERT_EQ(reasonOf(unwritable), ServerFailure::StoreUnwritable);
+    EXPECT_THAT(unwritable.failure().detail, HasSubstr("not a folder"));
+}
+
+TEST_F(ServerTest, WhatWasConfirmedSurvivesAKilledProcess) {
+    int confirmations[2];
+    ASSERT_EQ(::pipe(confirmations), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::close(confirmations[0]);
+        ServerCore server(settings());
+        for (int n = 0;; ++n) {
+            const std::string account = "lady_" + std::to_string(n);
+            const auto login = server.registerAccount(account, "plum blossom");
+            if (!login || !server.createRole(login->token, 3, NewRole{"Role " + std::to_string(n), 1, 0})) ::_exit(2);
+            if (::write(confirmations[1], &n, sizeof n) != sizeof n) ::_exit(3);
+        }
+    }
+    ::close(confirmations[1]);
+    int confirmed = -1;
+    for (int n; confirmed < 40 && ::read(confirmations[0], &n, sizeof n) == sizeof n;) confirmed = n;
+    ::kill(writer, SIGKILL);  // in the middle of some later write
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    ::close(confirmations[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+    ASSERT_GE(confirmed, 40);
+
+    for (int n = 0; n <= confirmed; ++n) {
+        const auto login = server().logIn("lady_" + std::to_string(n), "plum blossom");
+        ASSERT_TRUE(login) << n;
+        const auto role = server().enterZone(login->token, 3);
+        ASSERT_TRUE(role && *role) << n;
+        EXPECT_EQ((*role)->name, "Role " + std::to_string(n));
+    }
+}
+
+/// Calls the replies until none is owed.
+void answerAll(GameServer& server) {
+    while (server.owesAnswers()) {
+        server.deliverAnswers();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TEST_F(ServerTest, AnswersArriveOnlyWhenDeliveredAndInTheOrderAsked) {
+    LocalGameServer local(settings());
+    std::vector<std::string> heard;
+    local.registerAccount("lady_cui", "plum blossom", [&](const Answer<Login>& login) {
+        heard.push_back(login ? "registered" : "refused");
+        local.zones(login->token,
+                    [&](const Answer<std::vector<Zone>>& zones) { heard.push_back(zones ? "zones" : "no zones"); });
+    });
+    local.logIn("lady_cui", "wrong password",
+                [&](const Answer<Login>& login) { heard.push_back(login ? "logged in" : "wrong login"); });
+    local.connect([&](const Answer<ServerGreeting>&) { heard.push_back("greeted"); });
+    EXPECT_TRUE(local.owesAnswers());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(heard.empty()) << "nothing is called off the game thread";
+    answerAll(local);
+    EXPECT_EQ(heard, (std::vector<std::string>{"registered", "wrong login", "greeted", "zones"}));
+}
+
+TEST_F(ServerTest, AServerThatGoesAwayFinishesWhatWasAskedAndCallsNoReply) {
+    bool called = false;
+    {
+        LocalGameServer local(settings());
+        local.registerAccount("lady_cui", "plum blossom", [&](const Answer<Login>&) { called = true; });
+    }
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(server().logIn("lady_cui", "plum blossom"));
+}
+
+}  // namespace
+}  // namespace palace
