@@ -34,8 +34,12 @@
 #include "modules/forge/GearData.h"
 #include "modules/formation/FormationData.h"
 #include "modules/guide/GuideData.h"
+#include "modules/guild/BigwigData.h"
+#include "modules/guild/GuildData.h"
+#include "modules/guildwar/GuildWarData.h"
 #include "modules/item/ItemData.h"
 #include "modules/makeup/MakeupBoxData.h"
+#include "modules/nobility_war/NobilityWarData.h"
 #include "modules/official/OfficialData.h"
 #include "modules/role_check/RoleHeadIconData.h"
 #include "modules/story/NpcData.h"
@@ -90,6 +94,10 @@ constexpr Feature features[] = {
 
     // The court and the cliques
     feature<OfficialData>,
+    feature<GuildData>,
+    feature<BigwigData>,
+    feature<GuildWarData>,
+    feature<NobilityWarData>,
 
     // Progress and social life
     feature<ActivateData>,

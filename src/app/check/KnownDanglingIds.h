@@ -23,6 +23,7 @@ inline constexpr DanglingIds knownDanglingIds[] = {
     // The story and the adventures
 
     // The court and the cliques
+    {"guild_boss_info", "show_id", 30017, 30018, "the figures of the two bosses who stand for no bigwig"},
 
     // Progress and social life
 };
