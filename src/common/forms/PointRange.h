@@ -26,7 +26,8 @@ struct PointRange {
 };
 
 inline std::string flawOf(const PointRange& range) {
-    return range.lowest <= range.highest ? "" : concat("the range from ", range.lowest, " to ", range.highest, " is empty");
+    return range.lowest <= range.highest ? ""
+                                         : concat("the range from ", range.lowest, " to ", range.highest, " is empty");
 }
 
 }  // namespace palace

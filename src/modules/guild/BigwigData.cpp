@@ -34,22 +34,25 @@ std::string percentText(int value) {
 
 /// The words and the amount that the text of a bigwig's buff must hold.
 std::pair<std::string, std::string> wordsOf(const AttrBonus& bonus) {
-    return std::visit(Overloaded{
-                          [](const AllSkillLevels& skills) { return std::pair{std::string("All Skills"), concat('+', skills.levels)}; },
-                          [](const ActiveSkillLevels& skills) {
-                              return std::pair{std::string("Active Skill"), concat('+', skills.levels)};
-                          },
-                          [](const AttrChange& change) {
-                              // The bigwigs' texts word the damage rates apart from other bonus texts.
-                              const std::string name = change.attr == AttrId::DamageIncrease ? "Critical Strike Increase"
-                                                       : change.attr == AttrId::DamageReduction
-                                                           ? "Critical Strike Reduction"
-                                                           : std::string(displayName(change.attr));
-                              const bool rate = change.relative || change.attr >= AttrId::DamageIncrease;
-                              return std::pair{name, rate ? percentText(change.value) + '%' : concat('+', change.value)};
-                          },
-                      },
-                      bonus.effect);
+    return std::visit(
+        Overloaded{
+            [](const AllSkillLevels& skills) {
+                return std::pair{std::string("All Skills"), concat('+', skills.levels)};
+            },
+            [](const ActiveSkillLevels& skills) {
+                return std::pair{std::string("Active Skill"), concat('+', skills.levels)};
+            },
+            [](const AttrChange& change) {
+                // The bigwigs' texts word the damage rates apart from other bonus texts.
+                const std::string name = change.attr == AttrId::DamageIncrease ? "Critical Strike Increase"
+                                         : change.attr == AttrId::DamageReduction
+                                             ? "Critical Strike Reduction"
+                                             : std::string(displayName(change.attr));
+                const bool rate = change.relative || change.attr >= AttrId::DamageIncrease;
+                return std::pair{name, rate ? percentText(change.value) + '%' : concat('+', change.value)};
+            },
+        },
+        bonus.effect);
 }
 
 /// The text of the run in a colour, or none.

@@ -26,8 +26,8 @@ struct GuildBigwig {
     BigwigId bigwigs_id;
     std::string_view bigwigs_name;
     ShapeId shape_id;
-    int friendly;   // the favour that a clique needs to woo the bigwig
-    int influence;  // the clique influence that it needs for that
+    int friendly;    // the favour that a clique needs to woo the bigwig
+    int influence;   // the clique influence that it needs for that
     AttrBonus buff;  // for the clique that holds the bigwig
     NumberText<ItemId> treasure;
 
@@ -172,9 +172,9 @@ struct WooingState {
 };
 
 struct WooingOutcome {
-    Exchange exchange;         // the member's
-    std::int64_t assets = 0;   // taken from the clique
-    FavourChange favour;       // `lost` by the former clique
+    Exchange exchange;        // the member's
+    std::int64_t assets = 0;  // taken from the clique
+    FavourChange favour;      // `lost` by the former clique
     TextRuns message;
 
     bool operator==(const WooingOutcome&) const = default;

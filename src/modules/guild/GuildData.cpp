@@ -11,10 +11,13 @@
 namespace palace {
 namespace {
 
+constexpr ItemId rankChest{51002};
+
 /// The lines of a building's text, without its marks.
 std::vector<std::string> linesOf(const RichTextMarkup& text) {
+    const std::string plain = text.plainText();
     std::vector<std::string> lines;
-    for (std::string_view line : split(text.plainText(), '\n')) lines.emplace_back(line);
+    for (std::string_view line : split(plain, '\n')) lines.emplace_back(line);
     return lines;
 }
 
@@ -39,6 +42,7 @@ GuildData::GuildData(TableStore& tables)
       tasks_(tables),
       plots_(tables),
       plotsByKind_(tables),
+      ranks_(tables),
       prices_(tables) {}
 
 std::optional<GuildHallLevel> GuildData::hallLevel(int level) const {
@@ -121,6 +125,16 @@ void GuildData::check(Findings& findings) const {
         findings.expect(twins.size() == 1, row.name, "a plot stands once for each kind, named and priced alike");
     }
 
+    // Places 1 to 5 are paid 150 Contribution and 20 less a place, every other place 30; each place 3 chests.
+    ranks_.check(findings);
+    int place = 0;
+    for (const GuildRankPay& row : ranks_) {
+        ++place;
+        const ItemCountList wanted{{rankChest, 3}, {asset::contribution, place <= 5 ? 170 - 20 * place : 30}};
+        findings.expect(sameItems(row.reward, wanted), row.reward, "place ", place, " should be paid ",
+                        toString(wanted));
+    }
+
     for (const GuildPrice& good : prices_) findings.expect(good.contr > 0, good.contr, "a good has a price");
 }
 
@@ -147,7 +161,10 @@ void GuildData::checkBuildings(Findings& findings) const {
     // influence added 0, then 2000, then 2500 and 1500 more a level.
     for (const GuildBuildingLevel& level : levels_.group(GuildBuildingId::Hall)) {
         const int l = level.lev;
-        const GuildHallLevel wanted{30 + 5 * (l - 1), 2000 * (l - 1), l == 1 ? 0 : l == 2 ? 2000 : 2500 + 1500 * (l - 3)};
+        const GuildHallLevel wanted{30 + 5 * (l - 1), 2000 * (l - 1),
+                                    l == 1   ? 0
+                                    : l == 2 ? 2000
+                                             : 2500 + 1500 * (l - 3)};
         const auto told = hallLevel(l);
         findings.expect(told == wanted, level.desc, "the hall's text should tell ", wanted.members, " members, ",
                         wanted.lowestInfluence, " lowest influence and ", wanted.influenceAdded, " influence added");

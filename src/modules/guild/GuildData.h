@@ -8,6 +8,7 @@
 
 #include "common/Bag.h"
 #include "common/Random.h"
+#include "common/Rankings.h"
 #include "common/forms/ImageName.h"
 #include "common/forms/RichTextMarkup.h"
 #include "common/forms/WindowLink.h"
@@ -106,6 +107,15 @@ struct GuildPrice {
     PALACE_COLUMNS(item_id, contr)
 };
 
+/// The clique ranking's pay; the row's position is the place.
+struct GuildRankPay {
+    static constexpr std::string_view table = "guild_rank_reward";
+
+    ItemCountList reward;
+
+    PALACE_COLUMNS(reward)
+};
+
 /// What the clique hall gives at a level, as its text tells.
 struct GuildHallLevel {
     int members = 0;
@@ -156,7 +166,8 @@ public:
         return levels_.find(building, level);
     }
 
-    /// The hall's member cap, lowest influence and influence added at a level; none for a level without a readable text.
+    /// The hall's member cap, lowest influence and influence added at a level; none for a level without a readable
+    /// text.
     std::optional<GuildHallLevel> hallLevel(int level) const;
 
     /// How many quests a day the quest hall releases at a level.
@@ -181,6 +192,9 @@ public:
     RowGroup<GuildPlot> plots(GuildPlotKind kind) const { return plotsByKind_.group(kind); }
     Result<PlotOutcome> runPlot(int id, const Bag& bag, RandomSource& random) const;
 
+    /// Nothing for a place beyond the last row.
+    std::optional<ItemCountList> rankPay(int place) const { return ranks_.pay(place); }
+
     std::optional<std::int64_t> price(ItemId good) const { return prices_.value(&GuildPrice::contr, good); }
 
     /// One of a good of the clique store, for its price in Contribution.
@@ -197,6 +211,7 @@ private:
     Rows<GuildTask, &GuildTask::task_id> tasks_;
     Rows<GuildPlot, &GuildPlot::id> plots_;
     RowGroups<GuildPlot, &GuildPlot::type> plotsByKind_;
+    RankingTable<GuildRankPay> ranks_;
     Rows<GuildPrice, &GuildPrice::item_id> prices_;
 };
 

@@ -16,7 +16,13 @@ constexpr ItemId warChest{51008};
 }  // namespace
 
 GuildWarData::GuildWarData(TableStore& tables)
-    : events_(tables), blessings_(tables), loserBuffs_(tables), memberBuffs_(tables), points_(tables) {}
+    : events_(tables),
+      blessings_(tables),
+      loserBuffs_(tables),
+      memberBuffs_(tables),
+      points_(tables),
+      guildRanks_(tables, GuildWarGuildRankPay::table, {{"rank", "ranking"}}),
+      memberRanks_(tables, "guild_war_personal_rank_reward", {{"rank", "ranking"}}) {}
 
 std::optional<std::string_view> GuildWarData::blessing() const {
     return blessings_.empty() ? std::nullopt : std::optional(blessings_[0].loser_buf);
@@ -58,10 +64,14 @@ void GuildWarData::check(Findings& findings) const {
 
     findings.expectCounting(loserBuffs_, &GuildWarLoserBuff::buff_id, 1);
     findings.expectOrdered(loserBuffs_, &GuildWarLoserBuff::lose_times, std::less{}, "a buff needs more losses");
-    findings.expect(loserBuffs_.empty() || loserBuffs_[0].lose_times > 1, loserBuffs_,
-                    "a single loss brings no buff");
+    findings.expect(loserBuffs_.empty() || loserBuffs_[0].lose_times > 1, loserBuffs_, "a single loss brings no buff");
     findings.expectCounting(memberBuffs_, &GuildWarMemberBuff::buff_id, 1);
     findings.expectOrdered(memberBuffs_, &GuildWarMemberBuff::members_num, std::less{}, "a buff needs more members");
+
+    guildRanks_.check(findings);
+    memberRanks_.check(findings);
+    findings.expectOrdered(guildRanks_.rows(), &GuildWarGuildRankPay::influence, std::greater_equal{},
+                           "a lower place never brings more influence");
 
     // The k-th range pays 200 k Contribution, k tokens and 5 k chests, and the ranges follow each other from 1.
     int next = 1, k = 0;

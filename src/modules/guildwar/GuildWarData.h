@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Rankings.h"
 #include "common/forms/ItemCountList.h"
 #include "common/forms/PointRange.h"
 #include "common/table/Rows.h"
@@ -51,6 +52,15 @@ struct GuildWarPointsPay {
     PALACE_COLUMNS(points, reward)
 };
 
+/// The pay of a clique's place, `ranking` in the table.
+struct GuildWarGuildRankPay : PlacePay {
+    static constexpr std::string_view table = "guild_war_guild_rank_reward";
+
+    int influence;
+
+    PALACE_COLUMNS(rank, reward, influence)
+};
+
 class GuildWarData {
 public:
     explicit GuildWarData(TableStore& tables);
@@ -66,6 +76,10 @@ public:
     /// The pay of the range that holds the total; a total above the last range is paid as its highest.
     std::optional<ItemCountList> pointsPay(int points) const;
 
+    /// Null for a place beyond the last row.
+    const GuildWarGuildRankPay* guildPlace(int place) const { return guildRanks_.place(place); }
+    std::optional<ItemCountList> memberPay(int place) const { return memberRanks_.pay(place); }
+
     void check(Findings& findings) const;
 
 private:
@@ -74,6 +88,8 @@ private:
     Rows<GuildWarLoserBuff, &GuildWarLoserBuff::buff_id> loserBuffs_;
     Rows<GuildWarMemberBuff, &GuildWarMemberBuff::buff_id> memberBuffs_;
     Rows<GuildWarPointsPay> points_;
+    RankingTable<GuildWarGuildRankPay> guildRanks_;
+    RankingTable<> memberRanks_;
 };
 
 }  // namespace palace

@@ -1,6 +1,7 @@
 #include "modules/nobility_war/NobilityWarData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/Assets.h"
 #include "common/table/Findings.h"
@@ -8,6 +9,7 @@
 namespace palace {
 namespace {
 
+constexpr ItemId warToken{51016};
 constexpr WeekKind allWeekKinds[] = {WeekKind::First, WeekKind::Second};
 
 /// The war is fought against one of the bigwigs of the highest figures.
@@ -23,7 +25,7 @@ WeekKind weekKindOf(Moment moment) {
 }
 
 NobilityWarData::NobilityWarData(TableStore& tables)
-    : events_(tables), bigwigs_(tables), bosses_(tables), buffs_(tables), wins_(tables) {}
+    : events_(tables), bigwigs_(tables), bosses_(tables), buffs_(tables), ranks_(tables), wins_(tables) {}
 
 Result<BoughtBuff> NobilityWarData::buyBuff(int id, bool bought, Moment now, const Bag& bag) const {
     const NobilityWarBuff* buff = buffs_.find(id);
@@ -34,6 +36,12 @@ Result<BoughtBuff> NobilityWarData::buyBuff(int id, bool bought, Moment now, con
     const auto exchange = bag.pay(itemsOf(asset::gold, buff->gold));
     if (!exchange) return *exchange.refusal();
     return BoughtBuff{*exchange, buff->effect};
+}
+
+std::optional<ItemCountList> NobilityWarData::rankPay(WeekKind kind, int place) const {
+    const RowGroup<NobilityWarRankPay> places = ranks_.group(kind);
+    const NobilityWarRankPay* row = rowAtPlace(places, std::min<std::int64_t>(place, std::ssize(places)));
+    return row ? std::optional(row->reward) : std::nullopt;
 }
 
 void NobilityWarData::check(Findings& findings) const {
@@ -61,7 +69,18 @@ void NobilityWarData::check(Findings& findings) const {
                                 "the second kind of week brings the higher bigwigs");
     }
 
-    for (WeekKind kind : allWeekKinds) findings.expect(winPay(kind).has_value(), wins_, "week kind ", kind, " needs a win pay");
+    for (WeekKind kind : allWeekKinds) {
+        findings.expect(winPay(kind).has_value(), wins_, "week kind ", kind, " needs a win pay");
+        const RowGroup<NobilityWarRankPay> places = ranks_.group(kind);
+        findings.expect(!places.empty(), ranks_, "week kind ", kind, " needs its ranking");
+        checkPlaces(places, findings);
+        std::int64_t before = std::numeric_limits<std::int64_t>::max();
+        for (const NobilityWarRankPay& row : places) {
+            const std::int64_t tokens = countOf(row.reward, warToken);
+            findings.expect(tokens <= before, row.reward, "a lower place is never paid more of item ", warToken);
+            before = tokens;
+        }
+    }
     findings.expectCounting(buffs_, &NobilityWarBuff::id, 10001);
     findings.expectOrdered(buffs_, &NobilityWarBuff::gold, std::less{}, "a stronger buff costs more");
     findings.expectOrdered(buffs_, &NobilityWarBuff::effect, std::less{}, "a dearer buff is stronger");

@@ -6,6 +6,7 @@
 
 #include "common/Bag.h"
 #include "common/GameTime.h"
+#include "common/Rankings.h"
 #include "common/table/Rows.h"
 #include "modules/activity/TimedEventData.h"
 #include "modules/guild/BigwigData.h"
@@ -42,6 +43,15 @@ struct NobilityWarBuff {
     PALACE_COLUMNS(id, gold, effect)
 };
 
+/// The ranking's pay in one kind of week. The places of each kind count from 1 in the order written.
+struct NobilityWarRankPay : PlacePay {
+    static constexpr std::string_view table = "nobility_war_rank_reward";
+
+    WeekKind type;
+
+    PALACE_COLUMNS(rank, type, reward)
+};
+
 struct NobilityWarWinPay {
     static constexpr std::string_view table = "nobility_war_win_reward";
 
@@ -72,6 +82,9 @@ public:
     /// A buff for Gold while the war runs, once a war.
     Result<BoughtBuff> buyBuff(int id, bool bought, Moment now, const Bag& bag) const;
 
+    /// The last place of a kind pays every place below it.
+    std::optional<ItemCountList> rankPay(WeekKind kind, int place) const;
+
     std::optional<ItemCountList> winPay(WeekKind kind) const { return wins_.value(&NobilityWarWinPay::reward, kind); }
 
     void check(Findings& findings) const;
@@ -81,6 +94,7 @@ private:
     BigwigData bigwigs_;
     Rows<NobilityWarBoss, &NobilityWarBoss::week_type, &NobilityWarBoss::time> bosses_;
     Rows<NobilityWarBuff, &NobilityWarBuff::id> buffs_;
+    RowGroups<NobilityWarRankPay, &NobilityWarRankPay::type> ranks_;
     Rows<NobilityWarWinPay, &NobilityWarWinPay::type> wins_;
 };
 
