@@ -72,6 +72,14 @@ void GuildWarData::check(Findings& findings) const {
     memberRanks_.check(findings);
     findings.expectOrdered(guildRanks_.rows(), &GuildWarGuildRankPay::influence, std::greater_equal{},
                            "a lower place never brings more influence");
+    // A clique's place pays one chest, 80071 at the top down to 80068; a lower place never a finer one.
+    ItemId finest{80071};
+    for (const GuildWarGuildRankPay& row : guildRanks_) {
+        const bool one = row.reward.size() == 1 && row.reward[0].count == 1;
+        if (findings.expect(one && row.reward[0].id <= finest, row.reward,
+                            "a place pays one chest, never finer than a higher place's"))
+            finest = row.reward[0].id;
+    }
 
     // The k-th range pays 200 k Contribution, k tokens and 5 k chests, and the ranges follow each other from 1.
     int next = 1, k = 0;

@@ -57,6 +57,7 @@ TEST(GuildWarRules, BrokenRowsAreReported) {
         {"guild_war_points_reward", "{10007,600}", "{10007,650}", "the range 3 should pay"},
         {"guild_war_guild_rank_reward", "ranking = 7,", "ranking = 8,", "in the order of their places"},
         {"guild_war_guild_rank_reward", "influence = 1000", "influence = 1600", "never brings more influence"},
+        {"guild_war_guild_rank_reward", "{80068,1}", "{80071,1}", "never finer than a higher place's"},
         {"guild_war_loser_buff", "lose_times = 2", "lose_times = 1", "a single loss brings no buff"},
         {"activity_limit", "day = \"{0,1,3,5}\"", "day = \"{0,1,2,3,5}\"", "at one time"},
     });
