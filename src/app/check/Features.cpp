@@ -31,7 +31,10 @@
 #include "modules/feast/FeastPastimeData.h"
 #include "modules/festival_dungeon/FestivalDungeonData.h"
 #include "modules/figure/FigureData.h"
+#include "modules/forge/GearBlessData.h"
+#include "modules/forge/GearCraftData.h"
 #include "modules/forge/GearData.h"
+#include "modules/forge/GearSuitData.h"
 #include "modules/formation/FormationData.h"
 #include "modules/guide/GuideData.h"
 #include "modules/guild/BigwigData.h"
@@ -64,6 +67,9 @@ constexpr Feature features[] = {
 
     // Partners, gear and mounts
     feature<GearData>,
+    feature<GearBlessData>,
+    feature<GearCraftData>,
+    feature<GearSuitData>,
     feature<NicknameDataReader>,
     feature<KeyWordData>,
     feature<RoleHeadIconData>,

@@ -7,6 +7,7 @@
 #include "common/Decimal.h"
 #include "common/Select.h"
 #include "common/table/Findings.h"
+#include "modules/forge/RowOrder.h"
 
 namespace palace {
 namespace {
@@ -133,10 +134,9 @@ void GearData::checkAttributes(Findings& findings) const {
                         "the span of qualities has a gap");
     }
 
+    expectRowOrder(base_, identity, "the rows stand in the order of id, then quality", findings);
     const EqmAttr* before = nullptr;
     for (const EqmAttr& row : base_) {
-        findings.expect(!before || identity(*before) < identity(row), row,
-                        "the rows stand in the order of id, then quality");
         const auto slotAttrs = attributesOfSlot(GearId::of(row.id) ? GearId::of(row.id)->slot() : ItemType{});
         for (AttrId attr : columnAttrs) {
             const bool carried = std::ranges::find(slotAttrs, attr) != slotAttrs.end();

@@ -80,6 +80,7 @@ public:
 
     explicit GearData(TableStore& tables);
 
+    const ItemData& items() const { return items_; }
     const ItemEqm* piece(ItemId id) const { return items_.gear(id); }
 
     /// None for an item that is not a gear piece of the catalogue.
