@@ -42,6 +42,7 @@
 #include "modules/guildwar/GuildWarData.h"
 #include "modules/item/ItemData.h"
 #include "modules/makeup/MakeupBoxData.h"
+#include "modules/market/RecruitData.h"
 #include "modules/nobility_war/NobilityWarData.h"
 #include "modules/official/OfficialData.h"
 #include "modules/role_check/RoleHeadIconData.h"
@@ -74,6 +75,7 @@ constexpr Feature features[] = {
     feature<KeyWordData>,
     feature<RoleHeadIconData>,
     feature<FormationData>,
+    feature<RecruitData>,
 
     // Finery and figures
     feature<FashionData>,
