@@ -56,17 +56,24 @@ Result<> GearBlessData::mayChange(ItemId piece, const Blessing& blessing) const 
     return Allowed{};
 }
 
+std::optional<AttrId> GearBlessData::drawAttribute(ItemId piece, RandomSource& random) const {
+    const auto slot = gear_.slot(piece);
+    const auto* draw = slot ? attributeDraw(*slot) : nullptr;
+    return draw ? drawChoice(*draw, random) : std::nullopt;
+}
+
 Result<BlessingChange> GearBlessData::open(ItemId piece, const Blessing& blessing, const Bag& bag,
                                            RandomSource& random) const {
     if (!blessingPrice(piece)) return gear_.piece(piece) ? Refusal::NotAllowed : Refusal::Unknown;
     if (blessing.level != 0) return Refusal::AlreadyDone;
     const EqmCostResetGodBless* price = resetPrice(piece, raw(BlessingReset::Attribute));
-    const auto* draw = attributeDraw(*gear_.slot(piece));
-    if (!price || !draw || draw->empty()) return Refusal::Unknown;
-
+    if (!price) return Refusal::Unknown;
     auto exchange = bag.pay(price->cost);
     if (!exchange) return *exchange.refusal();
-    return BlessingChange{*exchange, {1, 0, *drawChoice(*draw, random), firstQuality}};
+
+    const auto attr = drawAttribute(piece, random);
+    if (!attr) return Refusal::Unknown;
+    return BlessingChange{*exchange, {1, 0, *attr, firstQuality}};
 }
 
 Result<BlessingChange> GearBlessData::bless(ItemId piece, const Blessing& blessing, const Bag& bag) const {
@@ -93,18 +100,20 @@ Result<BlessingChange> GearBlessData::reset(ItemId piece, int type, const Blessi
     const EqmCostResetGodBless* price = resetPrice(piece, type);
     if (!price || (type != raw(BlessingReset::Attribute) && type != raw(BlessingReset::Quality)))
         return Refusal::OutOfRange;
-    const auto* attrs = attributeDraw(*gear_.slot(piece));
-    const auto* qualities = qualityDraw(blessing.quality);
-    const bool redrawsAttribute = type == raw(BlessingReset::Attribute);
-    if (redrawsAttribute ? !attrs || attrs->empty() : !qualities || qualities->empty()) return Refusal::Unknown;
-
     auto exchange = bag.pay(price->cost);
     if (!exchange) return *exchange.refusal();
+
     Blessing redrawn = blessing;
-    if (redrawsAttribute)
-        redrawn.attr = *drawChoice(*attrs, random);
-    else
-        redrawn.quality = *drawChoice(*qualities, random);
+    if (type == raw(BlessingReset::Attribute)) {
+        const auto attr = drawAttribute(piece, random);
+        if (!attr) return Refusal::Unknown;
+        redrawn.attr = *attr;
+    } else {
+        const auto* qualities = qualityDraw(blessing.quality);
+        const auto quality = qualities ? drawChoice(*qualities, random) : std::nullopt;
+        if (!quality) return Refusal::Unknown;
+        redrawn.quality = *quality;
+    }
     return BlessingChange{*exchange, redrawn};
 }
 

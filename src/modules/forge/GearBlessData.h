@@ -133,6 +133,8 @@ public:
 
 private:
     Result<> mayChange(ItemId piece, const Blessing& blessing) const;
+    /// None where the piece's slot has no draw, or none with a positive weight.
+    std::optional<AttrId> drawAttribute(ItemId piece, RandomSource& random) const;
     void checkAmounts(Findings& findings) const;
 
     GearData gear_;

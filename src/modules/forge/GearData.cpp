@@ -91,6 +91,17 @@ int GearData::highestLevel() const {
     return last ? last->lev : 0;
 }
 
+std::optional<std::int64_t> GearData::enhancementPrice(int from, int to) const {
+    if (from > to || !stepPrices_.contains(to)) return std::nullopt;
+    std::int64_t price = 0;
+    for (int level = from; level < to; ++level) {
+        const auto step = stepPrice(level);
+        if (!step) return std::nullopt;
+        price += *step;
+    }
+    return price;
+}
+
 Result<Exchange> GearData::enhance(int level, const Bag& bag) const {
     if (!stepPrices_.contains(level)) return Refusal::Unknown;
     const auto price = stepPrice(level);

@@ -104,6 +104,9 @@ public:
     std::optional<int> stepPrice(int level) const;
     int highestLevel() const;
 
+    /// The Copper of all steps from one level up to another; none for a level without a step on the way.
+    std::optional<std::int64_t> enhancementPrice(int from, int to) const;
+
     /// Raising a piece at this level by one.
     Result<Exchange> enhance(int level, const Bag& bag) const;
 

@@ -70,6 +70,11 @@ TEST_F(GearDataTest, EnhancementIsPricedInCopperUpToTheTopLevel) {
     EXPECT_EQ(gear.highestLevel(), 100);
     EXPECT_EQ(gear.stepPrice(99), 1339000);
     EXPECT_EQ(gear.stepPrice(100), std::nullopt);
+    EXPECT_EQ(gear.enhancementPrice(1, 100), 21605650);
+    EXPECT_EQ(gear.enhancementPrice(10, 40), 75240);
+    EXPECT_EQ(gear.enhancementPrice(7, 7), 0);
+    for (const auto& [from, to] : {std::pair{0, 5}, {5, 4}, {1, 101}})
+        EXPECT_EQ(gear.enhancementPrice(from, to), std::nullopt) << from << " to " << to;
 
     const Bag bag(items("{10000,1000}"));
     EXPECT_EQ(gear.enhance(11, bag)->paid, items("{10000,790}"));
