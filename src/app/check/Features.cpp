@@ -40,6 +40,7 @@
 #include "modules/guild/BigwigData.h"
 #include "modules/guild/GuildData.h"
 #include "modules/guildwar/GuildWarData.h"
+#include "modules/hero/HeroData.h"
 #include "modules/item/ItemData.h"
 #include "modules/makeup/MakeupBoxData.h"
 #include "modules/market/RecruitData.h"
@@ -76,6 +77,7 @@ constexpr Feature features[] = {
     feature<RoleHeadIconData>,
     feature<FormationData>,
     feature<RecruitData>,
+    feature<HeroData>,
 
     // Finery and figures
     feature<FashionData>,

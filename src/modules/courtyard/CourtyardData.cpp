@@ -4,9 +4,26 @@
 #include "common/table/Findings.h"
 
 namespace palace {
+namespace {
+
+/// The role levels whose fishing EXP is a share of the step to the next level, with the divisor of each: 1200 from 41
+/// to 59, and from 70 to 81 a divisor that starts at 1920 and grows by 240 every two levels.
+std::optional<int> fishingDivisor(RoleLevel level) {
+    if (level >= 41 && level <= 59) return 1200;
+    if (level >= 70 && level <= 81) return 1920 + 240 * ((level - 70) / 2);
+    return std::nullopt;
+}
+
+}  // namespace
 
 CourtyardData::CourtyardData(TableStore& tables)
-    : items_(tables), fishingExp_(tables), catchLists_(tables), bottles_(tables), offers_(tables), seats_(tables) {}
+    : items_(tables),
+      roleLevels_(tables),
+      fishingExp_(tables),
+      catchLists_(tables),
+      bottles_(tables),
+      offers_(tables),
+      seats_(tables) {}
 
 std::optional<int> CourtyardData::fishingExp(RoleLevel level) const {
     const FishingExp* row = highestReached(fishingExp_, &FishingExp::lev, level);
@@ -39,6 +56,7 @@ std::vector<const VisitSeat*> CourtyardData::openSeats(OfficialGrade host) const
 
 void CourtyardData::check(Findings& findings) const {
     findings.expectCounting(fishingExp_, &FishingExp::lev, 1);
+    checkFishingExp(findings);
     for (FishingResult result : {FishingResult::Ordinary, FishingResult::Fine})
         findings.expect(catchList(result), catchLists_, "result ", result, " needs a list");
     for (const CatchList& list : catchLists_)
@@ -55,6 +73,16 @@ void CourtyardData::check(Findings& findings) const {
 
     findings.expectCounting(seats_, &VisitSeat::pos, 1);
     findings.expectOrdered(seats_, &VisitSeat::grade, std::less_equal{}, "the seats open in their order");
+}
+
+void CourtyardData::checkFishingExp(Findings& findings) const {
+    for (const FishingExp& row : fishingExp_) {
+        const auto divisor = fishingDivisor(row.lev);
+        const auto step = roleLevels_.value(&HeroLevel::exp, row.lev);
+        if (!divisor || !step) continue;
+        findings.expectEqual(row.exp, static_cast<int>((*step + *divisor / 2) / *divisor), "the EXP of a catch is ",
+                             HeroLevel::table, " over ", *divisor, ", to the nearest whole number");
+    }
 }
 
 }  // namespace palace

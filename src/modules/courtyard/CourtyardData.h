@@ -6,6 +6,7 @@
 #include "common/Random.h"
 #include "common/forms/WeightedItemList.h"
 #include "common/table/Rows.h"
+#include "modules/hero/HeroData.h"
 #include "modules/item/ItemData.h"
 
 namespace palace {
@@ -87,7 +88,10 @@ public:
     void check(Findings& findings) const;
 
 private:
+    void checkFishingExp(Findings& findings) const;
+
     ItemData items_;
+    Rows<HeroLevel, &HeroLevel::lev> roleLevels_;
     Rows<FishingExp, &FishingExp::lev> fishingExp_;
     Rows<CatchList, &CatchList::result_id> catchLists_;
     Rows<DriftBottle> bottles_;
