@@ -10,6 +10,7 @@
 #include "modules/activity/TimedEventData.h"
 #include "modules/arena/ArenaData.h"
 #include "modules/attr/AttrData.h"
+#include "modules/buff/BuffData.h"
 #include "modules/charge/ChargeData.h"
 #include "modules/contest/FineryBanquetData.h"
 #include "modules/contest/FineryContestData.h"
@@ -51,6 +52,8 @@
 #include "modules/story/StoryData.h"
 #include "modules/story/TalkData.h"
 #include "modules/task/TaskAchievementData.h"
+#include "modules/trickery/TrickeryData.h"
+#include "modules/trickery/TrickeryRewardData.h"
 #include "modules/wedding/CoupleFlirtationData.h"
 
 namespace palace {
@@ -104,6 +107,9 @@ constexpr Feature features[] = {
 
     // The court and the cliques
     feature<OfficialData>,
+    feature<TrickeryData>,
+    feature<BuffData>,
+    feature<TrickeryRewardData>,
     feature<GuildData>,
     feature<BigwigData>,
     feature<GuildWarData>,
