@@ -1,10 +1,11 @@
 #include "mainui/MainEntry.h"
 
+#include "mainui/MainUIView.h"
+
 namespace palace {
 
-// Until the main screen stands, its name opens the empty window frame that says it is not in this client.
-void enterGame(Screens& screens, GameSession&) {
-    screens.openView("MainView");
+void enterGame(Screens& screens, GameSession& session) {
+    screens.open<MainUIView>(session);
 }
 
 }  // namespace palace

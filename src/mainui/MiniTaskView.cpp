@@ -1,0 +1,105 @@
+#include "mainui/MiniTaskView.h"
+
+#include "mainui/MainUIManager.h"
+#include "modules/guide/GuideAction.h"
+#include "modules/task/view/TaskPlotReviewView.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+
+namespace palace {
+namespace {
+
+constexpr Phrase storyDone{"The story rests here", "剧情暂告一段落"};
+constexpr Phrase storyDoneDetail{"More is being written.", "后续剧情敬请期待。"};
+constexpr Phrase noDaily{"No daily task yet", "暂无日常任务"};
+constexpr Phrase dailyProgress{"Activity +%s  (0/%s)", "活跃度+%s（0/%s）"};
+constexpr Phrase chapterOf{"Chapter %s", "第%s章"};
+
+constexpr float nameWidth = 186;
+constexpr float detailWidth = 196;
+
+/// The card's markers: under way, done, ready to be played.
+enum Status { underWay = 1, done = 2, ready = 3 };
+
+constexpr const char* tabButtons[] = {"node_in/btn_main", "node_in/btn_daily", "node_in/btn_achievement"};
+
+}  // namespace
+
+MiniTaskView::MiniTaskView(Screens& screens, Widget& root, MainUIManager& game)
+    : screens_(screens), root_(root), game_(game) {
+    root.find<Button>("node_out/btn_operation").onTap([this] {
+        auto& panel = root_.find("node_in");
+        panel.setVisible(!panel.visible());
+    });
+    for (int index = 0; index < 3; ++index)
+        root.find<Button>(tabButtons[index]).onTap([this, index] { choose(static_cast<Tab>(index)); });
+    root.find("node_in/btn_go").onTap([this] { go(); });
+    root.find("node_in/btn_memory").onTap([this] {
+        screens_.open<TaskPlotReviewView>(game_.storyContext(),
+                                          [this](StorySectionId section) { return game_.hasRead(section); });
+    });
+    choose(Tab::Story);
+}
+
+void MiniTaskView::choose(Tab tab) {
+    tab_ = tab;
+    for (int index = 0; index < 3; ++index)
+        root_.find<Button>(tabButtons[index]).setSelected(static_cast<int>(tab) == index);
+    refresh();
+}
+
+void MiniTaskView::refresh() {
+    switch (tab_) {
+        case Tab::Story: return showStory();
+        case Tab::Daily: return showDaily();
+        case Tab::Achievement: return showAchievement();
+    }
+}
+
+void MiniTaskView::showEntry(std::string_view name, std::string_view detail, int status) {
+    root_.find<Label>("node_in/btn_go/txt_tab_name").setText(name).setMaxWidth(nameWidth);
+    root_.find<Label>("node_in/btn_go/txt_sub_desc").setText(detail).setWrapWidth(detailWidth).setMaxWidth(detailWidth);
+    root_.find<Image>("node_in/btn_go/img_status").setFrame("res/task_mini_status_" + std::to_string(status) + ".png");
+}
+
+void MiniTaskView::showStory() {
+    const Language language = screens_.language();
+    const StorySection* next = game_.nextSection();
+    if (!next) return showEntry(storyDone.in(language), storyDoneDetail.in(language), done);
+    const StoryChapter* chapter = game_.story().chapter(game_.sex(), next->chapter_id);
+    const std::string detail =
+        chapter ? std::string(chapter->name) : chapterOf.in(language, {std::to_string(raw(next->chapter_id))});
+    showEntry(next->name, detail, ready);
+}
+
+void MiniTaskView::showDaily() {
+    const Language language = screens_.language();
+    const auto quests = game_.activity().questsOffered(game_.role().level);
+    if (quests.empty()) return showEntry(noDaily.in(language), "", done);
+    const DailyQuest& quest = *quests.front();
+    showEntry(quest.desc, dailyProgress.in(language, {std::to_string(quest.value), std::to_string(quest.count)}),
+              underWay);
+}
+
+void MiniTaskView::showAchievement() {
+    const Achievement* current = game_.achievements().current(levelAchievements, {});
+    if (!current) return showEntry("", "", done);
+    const int level = game_.role().level;
+    showEntry(current->name, current->progressText(level), current->reachedBy(level) ? ready : underWay);
+}
+
+void MiniTaskView::go() {
+    screens_.raise(guide_event::taskCardTapped);
+    switch (tab_) {
+        case Tab::Story: return game_.playNextSection();
+        case Tab::Daily: {
+            const auto quests = game_.activity().questsOffered(game_.role().level);
+            if (!quests.empty()) screens_.openView(quests.front()->open_win);
+            return;
+        }
+        case Tab::Achievement: screens_.openView("AchievementView"); return;
+    }
+}
+
+}  // namespace palace
