@@ -1,11 +1,12 @@
 #include "login/AccountEntry.h"
 
+#include "login/LoginView.h"
+
 namespace palace {
 
-// Until the account screens stand, their names open the empty window frame that says they are not in this client.
-
-void openLogin(Screens& screens, AccountContext&) {
-    screens.openView("LoginView");
+void openLogin(Screens& screens, AccountContext& context) {
+    auto& view = screens.open<LoginView>(context);
+    if (const auto& remembered = context.home.login()) view.resume(*remembered);
 }
 
 void openTransferHub(Screens& screens, AccountContext&) {

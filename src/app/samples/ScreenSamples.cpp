@@ -8,6 +8,7 @@ namespace {
 ScreenSamples allSamples() {
     ScreenSamples samples;
     addDialogSamples(samples);
+    addAccountSamples(samples);
     return samples;
 }
 

@@ -1,0 +1,80 @@
+#include <cstdlib>
+
+#include "app/samples/ScreenSamples.h"
+#include "login/AccountEntry.h"
+#include "login/LoginView.h"
+#include "server/LocalGameServer.h"
+
+namespace palace {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Phrase zoneName{"Moonlit Pavilion", "月华宫"};
+constexpr Phrase registrationRefused{"That account name is taken. Please choose another.",
+                                     "该账号已被注册，请换一个。"};
+
+/// A server and a device of their own, in a folder that goes with them, for as long as the screens are shown.
+struct SampleAccounts {
+    explicit SampleAccounts(Client& client)
+        : folder(makeFolder()),
+          server(ServerSettings{.folder = folder / "server",
+                                .content = client.screens().content(),
+                                .language = client.screens().language(),
+                                .passwordCost = PasswordCost::least()}),
+          home(folder / "device"),
+          context{server, home, AccountUi::forms, [](const Login&) {}} {}
+    ~SampleAccounts() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    static fs::path makeFolder() {
+        std::string name = (fs::temp_directory_path() / "palace-sample-XXXXXX").string();
+        if (!::mkdtemp(name.data())) throw std::runtime_error("Cannot make a folder for the sample accounts");
+        return name;
+    }
+
+    fs::path folder;
+    LocalGameServer server;
+    DeviceHome home;
+    AccountContext context;
+};
+
+/// The accounts live as long as the screens, which deliver their server's answers.
+SampleAccounts& accountsOf(Client& client) {
+    auto accounts = std::make_shared<SampleAccounts>(client);
+    client.screens().attach(
+        {[accounts] { accounts->server.deliverAnswers(); }, [accounts] { return accounts->server.owesAnswers(); }});
+    return *accounts;
+}
+
+LoginView& loginScreen(Client& client) {
+    openLogin(client.screens(), accountsOf(client).context);
+    return *client.screens().find<LoginView>();
+}
+
+}  // namespace
+
+void addAccountSamples(ScreenSamples& samples) {
+    samples["res/ui/login/login"] = [](Client& client) { loginScreen(client); };
+    samples["res/ui/login/login:account"] = [](Client& client) { loginScreen(client).showAccountLogin(); };
+    samples["res/ui/login/login:register"] = [](Client& client) {
+        LoginView& view = loginScreen(client);
+        view.showRegistration();
+        view.find<Label>("node_acct_reg/lab_reg_error")
+            .setText(registrationRefused.in(client.screens().language()))
+            .setVisible(true);
+    };
+    samples["res/ui/login/login:update"] = [](Client& client) {
+        loginScreen(client).showProgress(client.screens().language() == Language::English ? "Updating" : "更新资源",
+                                         64);
+    };
+    samples["res/ui/login/login:logged_in"] = [](Client& client) {
+        LoginView& view = loginScreen(client);
+        view.showLoggedIn(Login{"willow_01", {}});
+        view.showZone(Zone{.number = 707, .name = zoneName.in(client.screens().language()), .isNew = true});
+    };
+}
+
+}  // namespace palace

@@ -1,0 +1,26 @@
+// The account in use on this device, as every account screen changes it: entering an account remembers its login and
+// leads the road on; leaving it ends the login and asks for another.
+#pragma once
+
+#include "login/AccountEntry.h"
+#include "ui/Label.h"
+
+namespace palace {
+
+/// Remembers the login on the device and in the list of its accounts, puts the login screen in its logged-in state,
+/// and calls `context.loggedIn`. A device that cannot write its record is told so; the login holds for this run.
+void enterAccount(Screens& screens, AccountContext& context, const Login& login);
+
+/// Ends the login on the server and on the device, and shows the way to log in again: the login screen's first state,
+/// or the account-SDK panels.
+void leaveAccount(Screens& screens, AccountContext& context, const Login& login);
+
+/// A line of text that does something when tapped, added by a controller where its layout has no control for it.
+Label& addTextLink(Widget& parent, std::string_view text, Vec2 position, Callback onTap);
+
+/// Signs in with Facebook or QQ through the device, and says in words what came of it. The game's server does not take
+/// their logins, so even a connected network leads nowhere yet; a device without them says that they are unavailable.
+void signInWith(Screens& screens, const AccountContext& context, SocialNetwork network);
+void reportSocial(Screens& screens, SocialNetwork network, const SocialReport& report);
+
+}  // namespace palace
