@@ -42,11 +42,13 @@
 #include "modules/guild/GuildData.h"
 #include "modules/guildwar/GuildWarData.h"
 #include "modules/hero/HeroData.h"
+#include "modules/hourse_race/HourseRaceData.h"
 #include "modules/item/ItemData.h"
 #include "modules/makeup/MakeupBoxData.h"
 #include "modules/market/RecruitData.h"
 #include "modules/nobility_war/NobilityWarData.h"
 #include "modules/official/OfficialData.h"
+#include "modules/ride/RideData.h"
 #include "modules/role_check/RoleHeadIconData.h"
 #include "modules/story/NpcData.h"
 #include "modules/story/StoryData.h"
@@ -81,6 +83,8 @@ constexpr Feature features[] = {
     feature<FormationData>,
     feature<RecruitData>,
     feature<HeroData>,
+    feature<RideData>,
+    feature<HourseRaceData>,
 
     // Finery and figures
     feature<FashionData>,
