@@ -109,6 +109,18 @@ std::optional<GridSlot> FormationData::movedSlot(FormationId from, FormationId t
     return holds(target->stance, moved) ? std::optional(moved) : std::nullopt;
 }
 
+std::optional<SlotMapping> FormationData::slotMap(FormationId from, FormationId to) const {
+    const FormationBase* source = formation(from);
+    if (!source || !formation(to)) return std::nullopt;
+    SlotMapping map;
+    for (GridSlot slot : source->stance) {
+        const auto moved = movedSlot(from, to, slot);
+        if (!moved) return std::nullopt;
+        map.push_back({slot, *moved});
+    }
+    return map;
+}
+
 Result<Lineup> FormationData::moveLineup(FormationId from, FormationId to, const Lineup& lineup) const {
     if (!formation(from) || !formation(to)) return Refusal::Unknown;
     Lineup moved;

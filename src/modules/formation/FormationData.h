@@ -112,6 +112,9 @@ public:
     /// Where a hero on a slot of one formation stands in the other; none for a slot that the first does not hold.
     std::optional<GridSlot> movedSlot(FormationId from, FormationId to, GridSlot slot) const;
 
+    /// Every slot of one formation's stance with the slot where its hero stands in the other, in stance order.
+    std::optional<SlotMapping> slotMap(FormationId from, FormationId to) const;
+
     /// The line-up as it stands after the change of formation. Heroes keep their order.
     Result<Lineup> moveLineup(FormationId from, FormationId to, const Lineup& lineup) const;
 

@@ -46,6 +46,7 @@ std::string asOneLine(std::string_view name) {
 
 RecruitData::RecruitData(TableStore& tables)
     : items_(tables),
+      heroes_(tables),
       kinds_(tables),
       pool_(tables),
       boxes_(tables),
@@ -120,6 +121,7 @@ void RecruitData::check(Findings& findings) const {
         findings.expect(change.hero() == HeroId{partner}, change.reward, "row n holds partner 20000 + n, here ",
                         partner);
         ++partner;
+        findings.expect(heroes_.contains(change.hero()), change.reward, "partner ", change.hero(), " has no record");
     }
 
     findings.expectCounting(steps_, &LuckDrawTotalReward::id, 1);
@@ -161,14 +163,19 @@ void RecruitData::checkPreview(Findings& findings) const {
         findings.expect(inOrder, entry.index, "the preview stands by tab, section and place");
         before = &entry;
 
-        const Item* item = items_.item(ItemId{entry.base_id});
+        if (const auto partner = entry.partner()) {
+            const HeroBase* hero = heroes_.find(*partner);
+            if (findings.expect(hero && !hero->isMainRole, entry.base_id, "partner ", entry.base_id, " has no record"))
+                findings.expect(entry.name == hero->name, entry.name, "expected the partner's name, \"", hero->name,
+                                '"');
+            continue;
+        }
+        const Item* item = items_.item(*entry.item());
         if (!findings.expect(item, entry.base_id, "item ", entry.base_id, " is not in the catalogue")) continue;
-        if (entry.partner())
-            findings.expect(concat(entry.name, soulSuffix) == item->name, entry.name,
-                            "a partner is named as the catalogue names the partner's soul, \"", item->name, '"');
-        else
-            findings.expect(asOneLine(entry.name) == item->name, entry.name, "expected the catalogue's name, \"",
-                            item->name, '"');
+        findings.expect(asOneLine(entry.name) == item->name, entry.name, "expected the catalogue's name, \"",
+                        item->name, '"');
+        if (entry.sub == PreviewSection::Souls && heroes_.contains(HeroId{entry.base_id}))
+            findings.expect(entry.name.ends_with(soulSuffix), entry.name, "a soul is named for its partner");
     }
 
     for (const auto& [single, ten, tab] : kindPairs) {

@@ -8,6 +8,7 @@
 
 #include "common/Bag.h"
 #include "common/table/Rows.h"
+#include "modules/hero/HeroData.h"
 #include "modules/item/ItemData.h"
 
 namespace palace {
@@ -157,6 +158,7 @@ private:
     void checkPreview(Findings& findings) const;
 
     ItemData items_;
+    Rows<HeroBase, &HeroBase::baseId> heroes_;
     Rows<LuckDrawKind, &LuckDrawKind::type> kinds_;
     RowGroups<LuckDrawPoolEntry, &LuckDrawPoolEntry::type> pool_;
     Rows<LuckDrawBox, &LuckDrawBox::type> boxes_;

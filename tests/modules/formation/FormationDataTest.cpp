@@ -27,6 +27,8 @@ TEST_F(FormationDataTest, AHeroMovesThroughTheBaseStance) {
         EXPECT_EQ(formations.movedSlot(tactics(from), tactics(to), GridSlot{slot}), GridSlot{moved})
             << from << " to " << to << " from slot " << slot;
     EXPECT_EQ(formations.movedSlot(tactics(1), tactics(2), GridSlot{1}), std::nullopt);
+    EXPECT_EQ(toString(*formations.slotMap(tactics(2), tactics(4))), "{1,5},{2,1},{3,3},{5,9},{8,7}");
+    EXPECT_EQ(formations.slotMap(tactics(2), tactics(13)), std::nullopt);
     EXPECT_EQ(formations.movedSlot(tactics(1), tactics(13), GridSlot{2}), std::nullopt);
 }
 

@@ -109,7 +109,7 @@ TEST(RecruitRules, BrokenRowsAreReported) {
         {"luck_draw_lucky_base", "\"{10000,90000}\"", "\"{10005,90000}\"", "an action costs Copper or Gold"},
         {"luck_draw_change_hero", "\"{20002,10}\"", "\"{20900,10}\"", "row n holds partner 20000 + n"},
         {"luck_draw_total_reward", "times = 25", "times = 15", "a later step needs more draws"},
-        {"luck_draw_bonus_preview", "\"Li Yannian\"", "\"Li Yan\"", "as the catalogue names the partner's soul"},
+        {"luck_draw_bonus_preview", "\"Li Yannian\"", "\"Li Yan\"", "expected the partner's name"},
         {"luck_draw_bonus_preview", "\"Rouge Jade\"", "\"Rouge\"", "expected the catalogue's name"},
         {"luck_draw_bonus_preview", "sub = 2, base_id = 20008", "sub = 2, base_id = 20009",
          "the souls follow the partners"},
