@@ -1,7 +1,6 @@
 #include "common/WordFinder.h"
 
 #include <algorithm>
-#include <deque>
 #include <utility>
 
 namespace palace {
@@ -42,38 +41,43 @@ WordFinder::WordFinder(std::span<const std::string_view> words) {
         ending[state] = static_cast<std::uint32_t>(word.size());
     }
 
+    // Numbered breadth first, so that the shallow nodes, which a text visits most, lie together.
+    std::vector<State> number(edges.size()), order{root};
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        std::ranges::sort(edges[order[at]]);
+        for (const auto& [byte, target] : edges[order[at]]) order.push_back(target);
+    }
+    for (State place = 0; place < order.size(); ++place) number[order[place]] = place;
+
     nodes_.resize(edges.size());
-    for (State state = 0; state < edges.size(); ++state) {
-        auto& out = edges[state];
-        std::ranges::sort(out);
-        nodes_[state].firstEdge = static_cast<std::uint32_t>(edgeBytes_.size());
-        nodes_[state].edgeCount = static_cast<std::uint32_t>(out.size());
-        nodes_[state].wordEnding = ending[state];
+    for (State place = 0; place < order.size(); ++place) {
+        const auto& out = edges[order[place]];
+        nodes_[place].firstEdge = static_cast<std::uint32_t>(edgeBytes_.size());
+        nodes_[place].edgeCount = static_cast<std::uint32_t>(out.size());
+        nodes_[place].wordEnding = ending[order[place]];
         for (const auto& [byte, target] : out) {
             edgeBytes_.push_back(byte);
-            edgeTargets_.push_back(target);
+            edgeTargets_.push_back(number[target]);
         }
     }
-    for (const auto& [byte, target] : edges[root]) fromRoot_[byte] = target;
+    for (const auto& [byte, target] : edges[root]) fromRoot_[byte] = number[target];
 
-    // Breadth first, so that a node's fallback is settled before its children need it.
-    std::deque<State> waiting;
-    for (const auto& [byte, target] : edges[root]) waiting.push_back(target);
-    while (!waiting.empty()) {
-        const State state = waiting.front();
-        waiting.pop_front();
-        for (const auto& [byte, target] : edges[state]) {
-            nodes_[target].fallback = state == root ? root : next(nodes_[state].fallback, byte);
+    // In the same order, so that a node's fallback is settled before its children need it.
+    for (const State state : order) {
+        const State place = number[state];
+        const Node& node = nodes_[place];
+        for (std::uint32_t edge = node.firstEdge; edge < node.firstEdge + node.edgeCount; ++edge) {
+            const State target = edgeTargets_[edge];
+            nodes_[target].fallback = place == root ? root : next(node.fallback, edgeBytes_[edge]);
             if (nodes_[target].wordEnding == 0) nodes_[target].wordEnding = nodes_[nodes_[target].fallback].wordEnding;
-            waiting.push_back(target);
         }
     }
 }
-
 WordFinder::State WordFinder::child(State state, unsigned char byte) const {
     const Node& node = nodes_[state];
     const auto first = edgeBytes_.begin() + node.firstEdge, last = first + node.edgeCount;
-    const auto found = std::lower_bound(first, last, byte);
+    // Most nodes have a few edges, among which a plain scan beats a binary search.
+    const auto found = node.edgeCount <= 8 ? std::find(first, last, byte) : std::lower_bound(first, last, byte);
     return found != last && *found == byte ? edgeTargets_[found - edgeBytes_.begin()] : root;
 }
 
