@@ -41,7 +41,9 @@
 #include "modules/guild/BigwigData.h"
 #include "modules/guild/GuildData.h"
 #include "modules/guildwar/GuildWarData.h"
+#include "modules/hero/ArtistryData.h"
 #include "modules/hero/HeroData.h"
+#include "modules/hero/PartnerRiseData.h"
 #include "modules/hourse_race/HourseRaceData.h"
 #include "modules/item/ItemData.h"
 #include "modules/makeup/MakeupBoxData.h"
@@ -85,6 +87,8 @@ constexpr Feature features[] = {
     feature<HeroData>,
     feature<RideData>,
     feature<HourseRaceData>,
+    feature<PartnerRiseData>,
+    feature<ArtistryData>,
 
     // Finery and figures
     feature<FashionData>,
