@@ -22,7 +22,9 @@ struct CommandLine {
 
 void declareOptions(CLI::App& app, CommandLine& line) {
     const auto chooseLanguage = [&line](const std::string& code) {
-        line.client.language = *std::ranges::find(allLanguages, code, languageCode);
+        const auto* language = std::ranges::find(allLanguages, code, languageCode);
+        if (language == std::end(allLanguages)) throw CLI::ValidationError("--lang", "no such language: " + code);
+        line.client.language = *language;
     };
     app.add_option_function<std::string>("--lang", chooseLanguage,
                                          "The tables, the lettering and the messages (default: en)")

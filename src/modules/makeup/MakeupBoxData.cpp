@@ -21,7 +21,9 @@ struct AttrCurve {
     int base;
     double exponent;
 
-    double at(int level) const { return level <= 1 ? base / 10 : std::floor(base * std::pow(level - 1, exponent)); }
+    double at(int level) const {
+        return level <= 1 ? std::floor(base / 10.0) : std::floor(base * std::pow(level - 1, exponent));
+    }
 };
 
 constexpr AttrCurve attrCurves[] = {
