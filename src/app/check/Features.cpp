@@ -45,6 +45,7 @@
 #include "modules/hero/HeroData.h"
 #include "modules/hero/PartnerRiseData.h"
 #include "modules/hourse_race/HourseRaceData.h"
+#include "modules/imperial_exam_competition/ImperialExamData.h"
 #include "modules/item/ItemData.h"
 #include "modules/makeup/MakeupBoxData.h"
 #include "modules/market/RecruitData.h"
@@ -118,6 +119,7 @@ constexpr Feature features[] = {
     feature<TrickeryData>,
     feature<BuffData>,
     feature<TrickeryRewardData>,
+    feature<ImperialExamData>,
     feature<GuildData>,
     feature<BigwigData>,
     feature<GuildWarData>,
