@@ -17,6 +17,9 @@ constexpr Phrase socialWords[] = {
     {"The game's server does not accept %s sign-ins yet.", "游戏服务器暂不接受%s登录。"},
 };
 
+constexpr Phrase outboxWords{"This server does not send mail: it leaves it as files in %s",
+                             "本服务器不寄出邮件，邮件以文件形式存放在%s"};
+
 constexpr float linkFontSize = 22;
 constexpr float underlineGap = 3;
 
@@ -42,6 +45,26 @@ void leaveAccount(Screens& screens, AccountContext& context, const Login& login)
     }
     if (auto* view = screens.find<LoginView>()) view->showNotLoggedIn();
     if (context.loggedOut) context.loggedOut();
+}
+
+bool RequestGuard::start() {
+    if (out_) return false;
+    out_ = true;
+    for (Button* button : buttons_) button->setEnabled(false);
+    return true;
+}
+
+void RequestGuard::end() {
+    out_ = false;
+    for (Button* button : buttons_) button->setEnabled(true);
+}
+
+std::string mailSentWords(const MailReceipt& receipt, const Phrase& sent, const std::vector<std::string>& values,
+                          Language language) {
+    std::string words = sent.in(language, values);
+    if (!receipt.outbox.empty())
+        words += (language == Language::English ? " " : "") + outboxWords.in(language, {receipt.outbox});
+    return words;
 }
 
 Label& addTextLink(Widget& parent, std::string_view text, Vec2 position, Callback onTap) {

@@ -6,7 +6,9 @@
 #include "login/AutoRescueView.h"
 #include "login/LoginConstants.h"
 #include "login/LoginData.h"
+#include "login/LoginFindPwdView.h"
 #include "login/LoginManager.h"
+#include "login/LoginUserCentreView.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Image.h"
@@ -33,8 +35,10 @@ constexpr Phrase backToQuick{"‹ Back to quick login", "‹ 返回快速登录"
 constexpr float accountListRow = 36;
 constexpr float accountListFont = 22;
 constexpr float arrowRoom = 45;  // the right end of the account field, where its list's arrow lies
-constexpr Vec2 backLinkPlace{588, 88};
-constexpr float zoneLabelWidth = 230;  // between the status icon and the lettering at the bar's right end
+constexpr Phrase forgotPassword{"Forgot the password?", "忘记密码？"};
+constexpr Vec2 backLinkPlace{645, 88};    // right end, left of the centre line
+constexpr Vec2 forgotLinkPlace{689, 88};  // left end
+constexpr float zoneLabelWidth = 230;     // between the status icon and the lettering at the bar's right end
 
 InputStyle nameStyle() {
     return {.maxLength = accountNameLength.most, .rightInset = 0};
@@ -62,6 +66,9 @@ LoginView::LoginView(Screens& screens, AccountContext& context)
     wireRegistration();
     wireLoggedIn();
     find("auto_rescue_btn").onTap([this, &context] { this->screens().open<AutoRescueView>(context.checkContent); });
+    for (const char* button :
+         {"node_acct_login/btn_acct_login", "node_acct_reg/btn_reg_acct_cfm", "node_not_login/btn_quick_login"})
+        request_.guard(find<Button>(button));
     show(State::notLoggedIn);
 }
 
@@ -76,9 +83,13 @@ void LoginView::wireAccountLogin() {
     find("node_acct_login/act_name_list_img").onTap([this] { toggleAccountList(); });
     loginName_.onSubmit([this] { loginPassword_.focus(); });
     loginPassword_.onSubmit([this] { logIn(); });
-    addTextLink(find("node_acct_login"), text(backToQuick), backLinkPlace, [this] {
-        showNotLoggedIn();
-    }).setName("lab_back");
+    addTextLink(find("node_acct_login"), text(backToQuick), backLinkPlace, [this] { showNotLoggedIn(); })
+        .setName("lab_back")
+        .setAnchor({1, 0.5f});
+    addTextLink(find("node_acct_login"), text(forgotPassword), forgotLinkPlace,
+                [this] { screens().open<LoginFindPwdView>(context_, loginName_.text()); })
+        .setName("lab_forgot")
+        .setAnchor({0, 0.5f});
 }
 
 void LoginView::wireRegistration() {
@@ -107,7 +118,7 @@ void LoginView::wireLoggedIn() {
     find("node_login/mid_node/btn_login").onTap(road(context_.enterZone));
     find("node_login/right_top_node/btn_notice").onTap(road(context_.openNotices));
     find("node_login/right_top_node/btn_user_center").onTap([this] {
-        if (login_) this->screens().openView("LoginUserCentreView");
+        if (login_) this->screens().open<LoginUserCentreView>(context_, *login_);
     });
     find("node_login/right_top_node/btn_connect_qq").onTap([this] {
         signInWith(this->screens(), context_, SocialNetwork::qq);
@@ -115,10 +126,10 @@ void LoginView::wireLoggedIn() {
 }
 
 void LoginView::resume(const Login& remembered) {
-    if (!startRequest()) return;
+    if (!request_.start()) return;
     screens().showMessage(text(resuming, {remembered.account}));
     context_.server.resumeLogin(remembered.token, whileOpen([this, remembered](const Answer<Login>& answer) {
-                                    endRequest();
+                                    request_.end();
                                     if (answer) return loggedIn(*answer);
                                     const auto reason = answer.failure().reason;
                                     if (reason == ServerFailure::WrongLogin || reason == ServerFailure::NotLoggedIn) {
@@ -149,6 +160,12 @@ void LoginView::showAccountLogin() {
     find("node_acct_login/lab_error").setVisible(false);
     show(State::accountLogin);
     (loginName_.text().empty() ? loginName_ : loginPassword_).focus();
+}
+
+void LoginView::showAccountLogin(const std::string& account) {
+    loginName_.setText(account);
+    loginPassword_.setText("");
+    showAccountLogin();
 }
 
 void LoginView::showRegistration() {
@@ -223,9 +240,9 @@ void LoginView::logIn() {
         error.setText(text(wrongLogin)).setVisible(true);
         return;
     }
-    if (!startRequest()) return;
+    if (!request_.start()) return;
     context_.server.logIn(account, password, whileOpen([this](const Answer<Login>& answer) {
-                              endRequest();
+                              request_.end();
                               if (answer) return loggedIn(*answer);
                               const bool wrong = answer.failure().reason == ServerFailure::WrongLogin;
                               showError(
@@ -240,9 +257,9 @@ void LoginView::registerAccount() {
     const Language language = screens().language();
     if (auto fault = accountNameFault(account, language)) return showError("node_acct_reg/lab_reg_error", *fault);
     if (auto fault = passwordFault(password, language)) return showError("node_acct_reg/lab_reg_error", *fault);
-    if (!startRequest()) return;
+    if (!request_.start()) return;
     context_.server.registerAccount(account, password, whileOpen([this, account](const Answer<Login>& answer) {
-                                        endRequest();
+                                        request_.end();
                                         if (!answer)
                                             return showError("node_acct_reg/lab_reg_error",
                                                              failureWords(answer.failure(), screens().language()));
@@ -252,9 +269,9 @@ void LoginView::registerAccount() {
 }
 
 void LoginView::quickLogin() {
-    if (!startRequest()) return;
+    if (!request_.start()) return;
     context_.server.registerGuest(whileOpen([this](const Answer<GuestLogin>& answer) {
-        endRequest();
+        request_.end();
         if (!answer) return screens().showMessage(failureWords(answer.failure(), screens().language()));
         const GuestLogin guest = *answer;
         screens().open<CfmBox>(
@@ -265,22 +282,6 @@ void LoginView::quickLogin() {
 
 void LoginView::showError(std::string_view path, const std::string& words) {
     find<Label>(path).setText(words).setMaxWidth(canvasSize.x - 200).setVisible(true);
-}
-
-bool LoginView::startRequest() {
-    if (requestOut_) return false;
-    requestOut_ = true;
-    for (const char* button :
-         {"node_acct_login/btn_acct_login", "node_acct_reg/btn_reg_acct_cfm", "node_not_login/btn_quick_login"})
-        find<Button>(button).setEnabled(false);
-    return true;
-}
-
-void LoginView::endRequest() {
-    requestOut_ = false;
-    for (const char* button :
-         {"node_acct_login/btn_acct_login", "node_acct_reg/btn_reg_acct_cfm", "node_not_login/btn_quick_login"})
-        find<Button>(button).setEnabled(true);
 }
 
 void LoginView::loggedIn(const Login& login) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "login/AccountEntry.h"
+#include "login/LoginManager.h"
 #include "ui/TextInput.h"
 
 namespace palace {
@@ -31,6 +32,8 @@ public:
 
     void showNotLoggedIn();
     void showAccountLogin();
+    /// With the account's name in its field and the password's empty.
+    void showAccountLogin(const std::string& account);
     void showRegistration();
     /// Leaves the zone bar as it was.
     void showLoggedIn(const Login& login);
@@ -50,15 +53,12 @@ private:
     void registerAccount();
     void quickLogin();
     void showError(std::string_view group, const std::string& words);
-    /// Marks a request as out, so that a second tap sends nothing; returns false if one is out already.
-    bool startRequest();
-    void endRequest();
     void loggedIn(const Login& login);
 
     AccountContext& context_;
     State state_ = State::notLoggedIn;
     std::optional<Login> login_;
-    bool requestOut_ = false;
+    RequestGuard request_;
     TextInput& loginName_;
     TextInput& loginPassword_;
     TextInput& newName_;

@@ -2,6 +2,11 @@
 
 #include "app/samples/ScreenSamples.h"
 #include "login/AccountEntry.h"
+#include "login/LoginBindEmailView.h"
+#include "login/LoginChangePswView.h"
+#include "login/LoginFindPwdView.h"
+#include "login/LoginResetPwdView.h"
+#include "login/LoginUserCentreView.h"
 #include "login/LoginView.h"
 #include "server/LocalGameServer.h"
 
@@ -49,9 +54,23 @@ SampleAccounts& accountsOf(Client& client) {
     return *accounts;
 }
 
-LoginView& loginScreen(Client& client) {
-    openLogin(client.screens(), accountsOf(client).context);
+LoginView& loginScreen(Client& client, SampleAccounts& accounts) {
+    openLogin(client.screens(), accounts.context);
     return *client.screens().find<LoginView>();
+}
+
+LoginView& loginScreen(Client& client) {
+    return loginScreen(client, accountsOf(client));
+}
+
+const Login sampleLogin{"willow_01", {}};
+
+/// The logged-in login screen, under a dialog that the sample opens.
+template <class Dialog, class... Arguments>
+void overLoggedIn(Client& client, Arguments&&... arguments) {
+    SampleAccounts& accounts = accountsOf(client);
+    loginScreen(client, accounts).showLoggedIn(sampleLogin);
+    client.screens().open<Dialog>(accounts.context, std::forward<Arguments>(arguments)...);
 }
 
 }  // namespace
@@ -74,6 +93,26 @@ void addAccountSamples(ScreenSamples& samples) {
         LoginView& view = loginScreen(client);
         view.showLoggedIn(Login{"willow_01", {}});
         view.showZone(Zone{.number = 707, .name = zoneName.in(client.screens().language()), .isNew = true});
+    };
+
+    samples["res/ui/login/user_center"] = [](Client& client) {
+        overLoggedIn<LoginUserCentreView>(client, sampleLogin);
+    };
+    samples["res/ui/login/bind_email_view"] = [](Client& client) {
+        overLoggedIn<LoginBindEmailView>(client, sampleLogin);
+    };
+    samples["res/ui/login/psw_change_view"] = [](Client& client) {
+        overLoggedIn<LoginChangePswView>(client, sampleLogin);
+    };
+    samples["res/ui/login/find_pwd_view"] = [](Client& client) {
+        SampleAccounts& accounts = accountsOf(client);
+        loginScreen(client, accounts).showAccountLogin(sampleLogin.account);
+        client.screens().open<LoginFindPwdView>(accounts.context, sampleLogin.account);
+    };
+    samples["res/ui/login/reset_pwd_view"] = [](Client& client) {
+        SampleAccounts& accounts = accountsOf(client);
+        loginScreen(client, accounts).showAccountLogin(sampleLogin.account);
+        client.screens().open<LoginResetPwdView>(accounts.context, sampleLogin.account, MailReceipt{});
     };
 }
 
