@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "common/Select.h"
+
 namespace palace {
 namespace {
 
@@ -33,6 +35,11 @@ std::string flawOf(const BuffEffect& effect) {
 }
 
 BuffData::BuffData(TableStore& tables) : trickery_(tables), buffs_(tables), groups_(tables), typeNames_(tables) {}
+
+std::vector<const Buff*> BuffData::givenBy(AffairId affair) const {
+    if (affair == AffairId{}) return {};
+    return selectRows(buffs_, [affair](const Buff& row) { return row.trickery_type == affair; });
+}
 
 const BuffReplace* BuffData::replaceGroup(BuffId id) const {
     const auto found = std::ranges::find_if(groups_, [id](const BuffReplace& group) { return group.id.contains(id); });

@@ -98,6 +98,9 @@ public:
 
     const Buff* buff(BuffId id) const { return buffs_.find(id); }
 
+    /// The buffs that an affair puts on its target, in their order: one for Poison, the eight curses for Curse.
+    std::vector<const Buff*> givenBy(AffairId affair) const;
+
     /// The group of buffs that replace this one; null for a buff in none.
     const BuffReplace* replaceGroup(BuffId id) const;
 

@@ -6,6 +6,12 @@
 #include "common/Assets.h"
 
 namespace palace {
+namespace {
+
+/// Grade 11, the "Sub-fourth Rank": a Promote raises only officials below it.
+constexpr OfficialGrade promoteBelow{11};
+
+}  // namespace
 
 TargetKinds TargetKinds::parse(std::string_view text) {
     if (text.empty()) return {};
@@ -139,6 +145,24 @@ Result<AffairUse> TrickeryData::carryOut(AffairId id, OfficialGrade grade, Momen
     if (!bag.covers(price)) return Refusal::NotEnoughItems;
     const GradeAct* act = id == affair::royalGraciousness ? kingGuild_.find(grade) : nullptr;
     return AffairUse{price, act ? act->glamor : 0};
+}
+
+Result<> TrickeryData::mayTarget(AffairId id, OfficialGrade actor, OfficialGrade target) const {
+    if (!affair(id) || !court_.grade(actor) || !court_.grade(target)) return Refusal::Unknown;
+    bool allowed = true;
+    if (id == affair::payRespect) allowed = target > actor;
+    if (id == affair::slap) allowed = target < actor;
+    if (id == affair::promote) allowed = target < promoteBelow && target < actor;
+    if (id == affair::demote) allowed = court_.demoteCost(actor, target).has_value();
+    return allowed ? Result<>(Allowed{}) : Refusal::NotAllowed;
+}
+
+Result<OfficialGrade> TrickeryData::promote(OfficialGrade actor, OfficialGrade target, Moment now,
+                                            int usedToday) const {
+    if (const Result<> aimed = mayTarget(affair::promote, actor, target); !aimed) return *aimed.refusal();
+    if (const Result<AffairUse> use = carryOut(affair::promote, actor, now, usedToday, Bag{}); !use)
+        return *use.refusal();
+    return stepped(target, 1);
 }
 
 void TrickeryData::check(Findings& findings) const {

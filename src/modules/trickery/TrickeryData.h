@@ -151,6 +151,13 @@ public:
     /// refused and costs nothing.
     Result<AffairUse> carryOut(AffairId id, OfficialGrade grade, Moment now, int usedToday, const Bag& bag) const;
 
+    /// Whether the affair may be aimed at a player of that grade: respects are paid upwards, slaps go downwards, a
+    /// Promote raises an official below the "Sub-fourth Rank", and a Demote is between unequal grades from 6.
+    Result<> mayTarget(AffairId id, OfficialGrade actor, OfficialGrade target) const;
+
+    /// The grade to which one more Promote of the day raises its target.
+    Result<OfficialGrade> promote(OfficialGrade actor, OfficialGrade target, Moment now, int usedToday) const;
+
     const OfficialData& court() const { return court_; }
 
     void check(Findings& findings) const;

@@ -23,6 +23,9 @@ TEST_F(BuffDataTest, BuffsAreFoundByIdGroupAndType) {
     EXPECT_EQ(buffs.buff(BuffId{10027}), nullptr);
     EXPECT_EQ(buffs.replaceGroup(BuffId{10011})->id, (CsvIdList<BuffId>{BuffId{10001}, BuffId{10011}}));
     for (int alone : {10002, 10007, 30019, 30021, 30026, 50001}) EXPECT_EQ(buffs.replaceGroup(BuffId{alone}), nullptr);
+    EXPECT_THAT(buffs.givenBy(affair::poison), ElementsAre(buffs.buff(BuffId{10002})));
+    EXPECT_EQ(buffs.givenBy(affair::curse).size(), 8u);
+    EXPECT_TRUE(buffs.givenBy(AffairId{}).empty());
     EXPECT_EQ(buffs.typeName(BuffType::Couple), "Couple Type");
     EXPECT_EQ(buffs.typeName(BuffType::FineryCard), std::nullopt);
 }

@@ -100,6 +100,21 @@ TEST_F(TrickeryDataTest, AnAffairThatIsClosedUsedUpOrUnaffordableIsRefusedForNot
               items("{10013,10}"));
 }
 
+TEST_F(TrickeryDataTest, RespectsGoUpSlapsDownAndAPromoteRaisesOnlyBelowTheSubFourthRank) {
+    EXPECT_TRUE(palace.mayTarget(affair::payRespect, grade(3), grade(4)));
+    EXPECT_EQ(palace.mayTarget(affair::payRespect, grade(3), grade(3)).refusal(), Refusal::NotAllowed);
+    EXPECT_TRUE(palace.mayTarget(affair::slap, grade(5), grade(1)));
+    EXPECT_EQ(palace.mayTarget(affair::slap, grade(5), grade(6)).refusal(), Refusal::NotAllowed);
+    EXPECT_EQ(palace.mayTarget(affair::demote, grade(9), grade(5)).refusal(), Refusal::NotAllowed);
+    EXPECT_EQ(palace.mayTarget(affair::curse, grade(9), grade(20)).refusal(), Refusal::Unknown);
+
+    EXPECT_EQ(*palace.promote(grade(12), grade(10), now, 0), grade(11));
+    EXPECT_EQ(palace.promote(grade(12), grade(11), now, 0).refusal(), Refusal::NotAllowed);
+    EXPECT_EQ(palace.promote(grade(12), grade(9), now, 1).refusal(), Refusal::UsedUp);
+    EXPECT_EQ(*palace.promote(grade(17), grade(9), now, 1), grade(10));
+    EXPECT_EQ(palace.promote(grade(11), grade(3), now, 0).refusal(), Refusal::GradeTooLow);
+}
+
 TEST_F(TrickeryDataTest, ReturnVisitsAndNewYearCallsPayByLevelAndPlace) {
     EXPECT_EQ(*rewards.returnVisit(grade(3), 200, now, 19), (ReturnVisit{items("{10014,10}"), 20}));
     EXPECT_EQ(rewards.returnVisit(grade(3), 5, now, 20).refusal(), Refusal::UsedUp);
