@@ -162,6 +162,27 @@ void OfficialData::checkPay(Findings& findings) const {
             findings.expect(pay->size() == 1 && pay->front().id == asset::copper, *pay,
                             "the court pays in Copper alone");
 
+    const auto copper = [](const ItemCountList& pay) { return countOf(pay, asset::copper); };
+    const OfficialReward* below = nullptr;
+    for (const OfficialReward& row : rewards_) {
+        const int g = raw(row.grade);
+        if (below && g <= 9)
+            findings.expect(copper(row.abolish_fail) == copper(below->challenge_fail), row.abolish_fail,
+                            "a lost Demote pays what a lost challenge pays a grade lower");
+        if (g >= 11)
+            findings.expect(4 * copper(row.abolish_fail) == copper(row.abolish_success), row.abolish_fail,
+                            "a lost Demote pays a quarter of a won one");
+        if (below && g >= 14) {
+            findings.expect(copper(row.challenge_fail) - copper(below->challenge_fail) == 2280, row.challenge_fail,
+                            "a lost challenge pays 2280 more a grade");
+            findings.expect(copper(row.abolish_success) - copper(below->abolish_success) == 1080, row.abolish_success,
+                            "a won Demote pays 1080 more a grade");
+            findings.expect(copper(row.abolish_fail) - copper(below->abolish_fail) == 270, row.abolish_fail,
+                            "a lost Demote pays 270 more a grade");
+        }
+        below = &row;
+    }
+
     for (const OfficialSalary& row : salaries_) {
         findings.expect(2 * std::int64_t{row.max_salary} == 3 * std::int64_t{row.min_salary}, row.max_salary,
                         "the highest salary is one and a half times the lowest");

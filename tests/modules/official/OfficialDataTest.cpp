@@ -94,6 +94,8 @@ TEST_F(OfficialDataTest, TheRowRulesAreChecked) {
         {"official_abolish", "cost_score = 61", "cost_score = 60", "a Demote takes 60 points"},
         {"official_salary", "max_salary = 1500", "max_salary = 1600", "one and a half times"},
         {"official_reward", "\"{10000,300}\"", "\"{10001,300}\"", "Copper alone"},
+        {"official_reward", "\"{10000,8490}\"", "\"{10000,8480}\"", "a quarter of a won one"},
+        {"official_reward", "\"{10000,19810}\"", "\"{10000,19800}\"", "2280 more a grade"},
         {"official_job_score", "grade = 19,", "grade = 20,", "the rows count up by one"},
     });
 }
