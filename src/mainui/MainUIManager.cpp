@@ -42,6 +42,7 @@ MainUIManager::MainUIManager(Screens& screens, GameSession& session)
       figures_(session.tables),
       activity_(session.tables),
       achievements_(session.tables),
+      heroes_(session.tables),
       unlocks_(activate_, PlayerStanding{}, progressOf(session.role.guide)),
       guide_(guideData_, *this, progressOf(session.role.guide)),
       battles_(std::make_unique<NoGuideBattles>(screens)) {
@@ -69,8 +70,18 @@ PlayerStanding MainUIManager::standing() const {
     return player;
 }
 
+Outfit MainUIManager::worn() const {
+    const StartingOutfit* outfit = heroes_.startingOutfit(Career{role().career}, sex());
+    return outfit ? Outfit(outfit->worn) : Outfit{};
+}
+
+std::optional<std::int64_t> MainUIManager::expToLevelUp() const {
+    const auto step = heroes_.levelStep(HeroData::mainRoleOf(Career{role().career}), role().level);
+    return step && *step > 0 ? step : std::nullopt;
+}
+
 StoryContext MainUIManager::storyContext() const {
-    return {talks_, npcs_, story_, figures_, sex(), role().name, {}};
+    return {talks_, npcs_, story_, figures_, sex(), role().name, worn()};
 }
 
 const StorySection* MainUIManager::nextSection() const {

@@ -13,6 +13,7 @@
 #include "modules/activity/ActivityData.h"
 #include "modules/figure/FigureData.h"
 #include "modules/guide/GuideManager.h"
+#include "modules/hero/HeroData.h"
 #include "modules/story/StoryData.h"
 #include "modules/story/TalkData.h"
 #include "modules/story/view/StoryContext.h"
@@ -42,6 +43,12 @@ public:
     const ActivityData& activity() const { return activity_; }
     const TaskAchievementData& achievements() const { return achievements_; }
     const GuideManager& guide() const { return guide_; }
+
+    /// What the role wears: the starting finery of its career and sex.
+    Outfit worn() const;
+
+    /// The EXP that the role needs for its next level; none at the highest.
+    std::optional<std::int64_t> expToLevelUp() const;
 
     /// What the story scene needs to show this role's talks.
     StoryContext storyContext() const;
@@ -102,6 +109,7 @@ private:
     FigureData figures_;
     ActivityData activity_;
     TaskAchievementData achievements_;
+    HeroData heroes_;
 
     std::map<StorySectionId, std::size_t> chainPlace_;  // each section's place along the chain, from 0
     ActivateManager unlocks_;

@@ -97,7 +97,7 @@ void MainUIView::buildScene() {
     scene_ = &scene;
     auto& palace = scene.add<Image>("res/main_palace.png");
     palace.setAnchor({}).setSize({sceneWidth, canvasSize.y});
-    auto& figure = root().add<FigureNode>(game_.figures().compose(game_.sex(), Outfit{}));
+    auto& figure = root().add<FigureNode>(game_.figures().compose(game_.sex(), game_.worn()));
     figure.setName("node_figure").setPosition(figurePlace).setScale(figureScale);
     figure.sendToBack();
     scene.sendToBack();
@@ -134,7 +134,7 @@ void MainUIView::setFolded(bool folded) {
 void MainUIView::refresh() {
     const Role& role = game_.role();
     head_->show(role);
-    exp_->show(role.exp, std::nullopt);
+    exp_->show(role.exp, game_.expToLevelUp());
     for (const auto& button : mainui::barButtons) {
         auto& widget = find<Button>(barPath(button.name));
         widget.setVisible(!game_.unlocks().hidesButton(widget.frameName()));

@@ -9,6 +9,7 @@ ScreenSamples allSamples() {
     ScreenSamples samples;
     addDialogSamples(samples);
     addAccountSamples(samples);
+    addGameSamples(samples);
     return samples;
 }
 

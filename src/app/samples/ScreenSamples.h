@@ -14,6 +14,7 @@ using ScreenSamples = std::map<std::string, std::function<void(Client& client)>,
 // One file for each family of screens.
 void addDialogSamples(ScreenSamples& samples);
 void addAccountSamples(ScreenSamples& samples);
+void addGameSamples(ScreenSamples& samples);
 
 /// Every layout and every further state, sorted.
 std::vector<std::string> screenNames(const ContentFolder& content);
