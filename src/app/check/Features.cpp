@@ -42,7 +42,9 @@
 #include "modules/guild/GuildData.h"
 #include "modules/guildwar/GuildWarData.h"
 #include "modules/hero/ArtistryData.h"
+#include "modules/hero/FateData.h"
 #include "modules/hero/HeroData.h"
+#include "modules/hero/InheritData.h"
 #include "modules/hero/PartnerRiseData.h"
 #include "modules/hourse_race/HourseRaceData.h"
 #include "modules/imperial_exam_competition/ImperialExamData.h"
@@ -90,6 +92,8 @@ constexpr Feature features[] = {
     feature<HourseRaceData>,
     feature<PartnerRiseData>,
     feature<ArtistryData>,
+    feature<FateData>,
+    feature<InheritData>,
 
     // Finery and figures
     feature<FashionData>,
