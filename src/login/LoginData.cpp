@@ -8,7 +8,7 @@
 
 namespace palace {
 
-LoginData::LoginData(std::filesystem::path folder) : file_(std::move(folder) / "accounts") {
+LoginData::LoginData(const std::filesystem::path& folder) : file_(folder / "accounts") {
     std::ifstream in(file_);
     for (std::string line; accounts_.size() < kept && std::getline(in, line);)
         if (looksLikeAccountName(line) && std::ranges::find(accounts_, line) == accounts_.end())

@@ -12,7 +12,7 @@ class LoginData {
 public:
     static constexpr std::size_t kept = 5;
 
-    explicit LoginData(std::filesystem::path folder);
+    explicit LoginData(const std::filesystem::path& folder);
 
     const std::vector<std::string>& accounts() const { return accounts_; }
 

@@ -3,6 +3,7 @@
 #include "component/Palette.h"
 #include "login/LoginData.h"
 #include "login/LoginView.h"
+#include "login/OrvastSdkView.h"
 #include "ui/Image.h"
 
 namespace palace {
@@ -25,13 +26,18 @@ constexpr float underlineGap = 3;
 
 }  // namespace
 
-void enterAccount(Screens& screens, AccountContext& context, const Login& login) {
+void rememberLogin(Screens& screens, AccountContext& context, const Login& login) {
     try {
-        context.home.remember(login);
+        const auto& known = context.home.login();
+        if (!known || known->token != login.token) context.home.remember(login);
     } catch (const DeviceHomeError& error) {
         screens.showMessage(unsaved, {error.what()});
     }
     LoginData(context.home.folder()).add(login.account);
+}
+
+void enterAccount(Screens& screens, AccountContext& context, const Login& login) {
+    rememberLogin(screens, context, login);
     if (auto* view = screens.find<LoginView>()) view->showLoggedIn(login);
     if (context.loggedIn) context.loggedIn(login);
 }
@@ -45,6 +51,7 @@ void leaveAccount(Screens& screens, AccountContext& context, const Login& login)
     }
     if (auto* view = screens.find<LoginView>()) view->showNotLoggedIn();
     if (context.loggedOut) context.loggedOut();
+    if (context.ui == AccountUi::sdk) screens.open<OrvastSdkView>(context, OrvastSdkView::Panel::choice);
 }
 
 bool RequestGuard::start() {

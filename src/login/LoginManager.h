@@ -12,6 +12,9 @@ namespace palace {
 /// and calls `context.loggedIn`. A device that cannot write its record is told so; the login holds for this run.
 void enterAccount(Screens& screens, AccountContext& context, const Login& login);
 
+/// Only remembers the login on the device, as `enterAccount` does, for a login that leads on later.
+void rememberLogin(Screens& screens, AccountContext& context, const Login& login);
+
 /// Ends the login on the server and on the device, and shows the way to log in again: the login screen's first state,
 /// or the account-SDK panels.
 void leaveAccount(Screens& screens, AccountContext& context, const Login& login);

@@ -9,6 +9,7 @@
 #include "login/LoginFindPwdView.h"
 #include "login/LoginManager.h"
 #include "login/LoginUserCentreView.h"
+#include "login/OrvastSdkView.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Image.h"
@@ -73,8 +74,18 @@ LoginView::LoginView(Screens& screens, AccountContext& context)
 }
 
 void LoginView::wireNotLoggedIn() {
-    find("node_not_login/btn_quick_login").onTap([this] { quickLogin(); });
-    find("node_not_login/btn_user_login").onTap([this] { showAccountLogin(); });
+    find("node_not_login/btn_quick_login").onTap([this] {
+        if (context_.ui == AccountUi::sdk)
+            screens().open<OrvastSdkView>(context_, OrvastSdkView::Panel::choice).playAsGuest();
+        else
+            quickLogin();
+    });
+    find("node_not_login/btn_user_login").onTap([this] {
+        if (context_.ui == AccountUi::sdk)
+            screens().open<OrvastSdkView>(context_, OrvastSdkView::Panel::choice);
+        else
+            showAccountLogin();
+    });
 }
 
 void LoginView::wireAccountLogin() {
@@ -273,10 +284,14 @@ void LoginView::quickLogin() {
     context_.server.registerGuest(whileOpen([this](const Answer<GuestLogin>& answer) {
         request_.end();
         if (!answer) return screens().showMessage(failureWords(answer.failure(), screens().language()));
-        const GuestLogin guest = *answer;
-        screens().open<CfmBox>(
-            Confirmation{.message = text(guestMade, {guest.login.account, guest.password}), .title = text(guestTitle)});
-        loggedIn(guest.login);
+        const GuestLogin& guest = *answer;
+        rememberLogin(screens(), context_, guest.login);
+        // The road goes on once the player has seen the password, which is told only this once.
+        const auto goOn = whileOpen([this, login = guest.login] { loggedIn(login); });
+        screens().open<CfmBox>(Confirmation{.message = text(guestMade, {guest.login.account, guest.password}),
+                                            .onConfirm = goOn,
+                                            .onCancel = goOn,
+                                            .title = text(guestTitle)});
     }));
 }
 

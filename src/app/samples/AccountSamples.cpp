@@ -8,6 +8,7 @@
 #include "login/LoginResetPwdView.h"
 #include "login/LoginUserCentreView.h"
 #include "login/LoginView.h"
+#include "login/OrvastSdkView.h"
 #include "server/LocalGameServer.h"
 
 namespace palace {
@@ -108,6 +109,23 @@ void addAccountSamples(ScreenSamples& samples) {
         SampleAccounts& accounts = accountsOf(client);
         loginScreen(client, accounts).showAccountLogin(sampleLogin.account);
         client.screens().open<LoginFindPwdView>(accounts.context, sampleLogin.account);
+    };
+    using Panel = OrvastSdkView::Panel;
+    const std::pair<std::string_view, Panel> panels[] = {{"", Panel::choice},
+                                                         {":register", Panel::registration},
+                                                         {":login", Panel::login},
+                                                         {":auto_login", Panel::autoLogin},
+                                                         {":help", Panel::passwordHelp}};
+    for (const auto& [state, panel] : panels)
+        samples[std::string("res/ui/login/orvast_sdk_view") + std::string(state)] = [panel](Client& client) {
+            SampleAccounts& accounts = accountsOf(client);
+            loginScreen(client, accounts);
+            client.screens().open<OrvastSdkView>(accounts.context, panel);
+        };
+    samples["res/ui/login/orvast_sdk_view:guest"] = [](Client& client) {
+        SampleAccounts& accounts = accountsOf(client);
+        loginScreen(client, accounts);
+        client.screens().open<OrvastSdkView>(accounts.context, Panel::choice).playAsGuest();
     };
     samples["res/ui/login/reset_pwd_view"] = [](Client& client) {
         SampleAccounts& accounts = accountsOf(client);
