@@ -1,13 +1,137 @@
 #include "app/Client.h"
 
+#include <cstdlib>
+
+#include "component/KeyWordData.h"
+#include "component/ServerWords.h"
+#include "login/LoginNoticeView.h"
+#include "login/RoleCreateView.h"
+#include "login/SelectZoneView.h"
+
 namespace palace {
 
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path temporaryHome() {
+    std::string name = (fs::temp_directory_path() / "palace-home-XXXXXX").string();
+    if (!::mkdtemp(name.data())) throw DeviceHomeError("Cannot make a folder for this run in " + name);
+    return name;
+}
+
+/// The banned words, read by the server's own thread from a store of its own.
+ServerSettings::Banned bannedWords(const ContentFolder& content, Language language) {
+    struct Words {
+        Words(const ContentFolder& content, Language language) : tables(content, language) {}
+        TableStore tables;
+        std::optional<KeyWordData> words;
+    };
+    auto words = std::make_shared<Words>(content, language);
+    return [words](std::string_view name) {
+        if (!words->words) words->words.emplace(words->tables);
+        return !words->words->isClean(name);
+    };
+}
+
+ServerSettings serverSettings(const ClientOptions& options, const fs::path& home) {
+    const ContentFolder content(options.locations.content);
+    return {.folder = options.server.empty() ? home / "server" : options.server,
+            .content = content,
+            .language = options.language,
+            .passwordCost = options.passwordCost,
+            .banned = bannedWords(content, options.language)};
+}
+
+/// The zone played last; before any, the newest that is open.
+std::optional<Zone> zoneToEnter(const std::vector<Zone>& zones) {
+    const Zone* chosen = nullptr;
+    for (const Zone& zone : zones)
+        if (zone.lastVisit > 0 && (!chosen || zone.lastVisit > chosen->lastVisit)) chosen = &zone;
+    if (!chosen)
+        for (const Zone& zone : zones)
+            if (zone.status != ZoneStatus::Closed && (!chosen || zone.number > chosen->number)) chosen = &zone;
+    return chosen ? std::optional(*chosen) : std::nullopt;
+}
+
+}  // namespace
+
+fs::path userDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "palace";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/palace";
+    return fs::current_path() / "palace-home";
+}
+
 Client::Client(Platform platform, const ClientOptions& options)
-    : tables_(ContentFolder(options.locations.content), options.language),
-      screens_(std::move(platform), tables_.folder(), options.locations.packedArt, options.language) {}
+    : ownHome_(options.home.empty() ? temporaryHome() : fs::path()),
+      tables_(ContentFolder(options.locations.content), options.language),
+      home_(options.home.empty() ? ownHome_ : options.home),
+      server_(serverSettings(options, home_.folder())),
+      account_(std::make_unique<AccountContext>(AccountContext{server_, home_, options.accountUi})),
+      screens_(std::make_unique<Screens>(std::move(platform), tables_.folder(), options.locations.packedArt,
+                                         options.language)) {
+    screens_->attach({.deliver = [this] { server_.deliverAnswers(); }, .pending = [this] { return server_.owesAnswers(); }});
+    update_ = std::make_unique<LoginUpdateMgr>(*screens_, tables_, server_);
+    account_->loggedIn = [this](const Login& login) { loggedIn(login); };
+}
+
+Client::~Client() {
+    screens_.reset();
+    if (!ownHome_.empty()) {
+        std::error_code ignored;
+        fs::remove_all(ownHome_, ignored);
+    }
+}
 
 void Client::start() {
-    screens_.openView("LoginView");
+    update_->start([this](const ServerGreeting&) { openLogin(*screens_, *account_); });
+}
+
+void Client::loggedIn(const Login& login) {
+    login_ = login;
+    zone_.reset();
+    server_.zones(login.token, [this, token = login.token](const Answer<std::vector<Zone>>& zones) {
+        if (!login_ || login_->token != token) return;  // the player has moved on to another account
+        if (!zones) return screens_->showMessage(failureWords(zones.failure(), screens_->language()));
+        if (const auto zone = zoneToEnter(*zones)) showZone(*zone);
+    });
+}
+
+void Client::chooseZone() {
+    if (!login_) return;
+    screens_->open<SelectZoneView>(server_, login_->token, [this](const Zone& zone) { showZone(zone); });
+}
+
+void Client::enterZone() {
+    if (!login_ || !zone_ || entering_) return;
+    entering_ = true;
+    const Login login = *login_;
+    const int zone = zone_->number;
+    server_.enterZone(login.token, zone, [this, login, zone](const Answer<std::optional<Role>>& role) {
+        entering_ = false;
+        if (!login_ || login_->token != login.token) return;
+        if (!role) return screens_->showMessage(failureWords(role.failure(), screens_->language()));
+        if (*role) return enterGameWith(**role);
+        screens_->open<RoleCreateView>(RoleCreateContext{.server = server_,
+                                                         .tables = tables_,
+                                                         .token = login.token,
+                                                         .zone = zone,
+                                                         .created = [this](const Role& made) { enterGameWith(made); }});
+    });
+}
+
+void Client::openNotices() {
+    screens_->open<LoginNoticeView>(server_);
+}
+
+void Client::enterGameWith(const Role& role) {
+    if (!login_) return;
+    session_.emplace(GameSession{tables_, server_, *login_, role, [this] { openTransferHub(*screens_, *account_); }});
+    enterGame(*screens_, *session_);
+}
+
+void Client::showZone(const Zone& zone) {
+    zone_ = zone;
 }
 
 }  // namespace palace

@@ -30,6 +30,20 @@ void declareOptions(CLI::App& app, CommandLine& line) {
                                          "The tables, the lettering and the messages (default: en)")
         ->check(CLI::IsMember({"en", "zh"}));
 
+    app.add_option("--home", line.client.home,
+                   "The device's folder, which remembers its login (default: the user's data folder, as " +
+                       userDataFolder().string() + "; a folder of the run alone for --screen and screenshots)")
+        ->type_name("DIR");
+    app.add_option("--server", line.client.server, "The embedded server's folder (default: server inside the home)")
+        ->type_name("DIR");
+    const auto chooseAccountUi = [&line](const std::string& ui) {
+        line.client.accountUi = ui == "sdk" ? AccountUi::sdk : AccountUi::forms;
+    };
+    app.add_option_function<std::string>("--account-ui", chooseAccountUi,
+                                          "The account screens: the login screen's forms or the SDK panels (default: "
+                                          "forms)")
+        ->check(CLI::IsMember({"forms", "sdk"}));
+
     auto* screen =
         app.add_option("--screen", line.screen, "Show one layout with sample state, such as res/ui/component/cfm_box")
             ->type_name("LAYOUT_PATH");
@@ -68,7 +82,9 @@ void drawEveryScreen(SdlPlatform& platform, const ClientOptions& options, const 
 }
 
 void play(SdlPlatform& platform, const CommandLine& line) {
-    Client client(platform.interfaces(), line.client);
+    ClientOptions options = line.client;
+    if (options.home.empty() && line.screen.empty()) options.home = userDataFolder();
+    Client client(platform.interfaces(), options);
     FrameLoop loop(platform.display, client.screens());
     openFirstScreen(client, line.screen);
     while (loop.step()) {

@@ -15,21 +15,21 @@ struct ZoneSeed {
 };
 
 constexpr ZoneSeed zones[] = {
-    {1, "First Snow of Spring", "初雪迎春", 2, false},
-    {2, "Crabapple Evermore", "海棠依旧", 2, false},
-    {3, "Slanting Plum Shadows", "梅影横斜", 1, false},
+    {1, "First Snow", "初雪迎春", 2, false},
+    {2, "Crabapples", "海棠依旧", 2, false},
+    {3, "Plum Shadows", "梅影横斜", 1, false},
     {4, "Orchid Heart", "兰心蕙质", 1, false},
-    {5, "Dew on Bamboo", "竹露清响", 1, false},
-    {6, "Proud Chrysanthemum", "菊残犹傲", 1, false},
+    {5, "Bamboo Dew", "竹露清响", 1, false},
+    {6, "Late Asters", "菊残犹傲", 1, false},
     {7, "Lotus Breeze", "荷风送香", 1, false},
-    {8, "Drifting Osmanthus", "桂子飘香", 1, false},
-    {9, "Apricot Drizzle", "杏花微雨", 1, false},
-    {10, "Peach Blossom Glow", "桃夭灼灼", 1, false},
-    {11, "Hibiscus Curtains", "芙蓉帐暖", 1, false},
+    {8, "Osmanthus", "桂子飘香", 1, false},
+    {9, "Apricot Rain", "杏花微雨", 1, false},
+    {10, "Peach Glow", "桃夭灼灼", 1, false},
+    {11, "Hibiscus", "芙蓉帐暖", 1, false},
     {12, "Zither Years", "锦瑟华年", 2, false},
-    {13, "Phoenix on the Plane Tree", "凤栖梧桐", 2, true},
-    {14, "Moon over the West Tower", "月满西楼", 1, true},
-    {15, "Glass Lantern Light", "琉璃灯影", 3, true},
+    {13, "Phoenix Perch", "凤栖梧桐", 2, true},
+    {14, "West Tower Moon", "月满西楼", 1, true},
+    {15, "Glass Lanterns", "琉璃灯影", 3, true},
 };
 
 struct NoticeSeed {
@@ -48,10 +48,10 @@ constexpr NoticeSeed notices[] = {
      "自初雪之日起，至灯火阑珊之时，宫中举办冬夜灯会。每晚御膳房向各宫送去温酒，于湖畔点灯的小主可向明月许下一愿。"
      "\n\n灯会期间每日登录，即可领取花灯一盏。集齐三盏花灯，可于宫中商城换取白玉发簪一支。",
      "The Office of Palace Ceremonies", "内务府礼仪司", "2026-12-24"},
-    {"Zone Moon over the West Tower opens", "新服「月满西楼」开启",
-     "A new wing of the palace has been swept and aired, and its gates stand open. Those who enter Moon over the "
-     "West Tower in its first seven days will find a set of spring finery waiting in their chambers.\n\nThe zone "
-     "Glass Lantern Light is being made ready and will open soon.",
+    {"Zone West Tower Moon opens", "新服「月满西楼」开启",
+     "A new wing of the palace has been swept and aired, and its gates stand open. Those who enter West Tower Moon "
+     "in its first seven days will find a set of spring finery waiting in their chambers.\n\nThe zone "
+     "Glass Lanterns is being made ready and will open soon.",
      "宫中新辟一处殿宇，洒扫已毕，宫门大开。开服七日内进入「月满西楼」的小主，将在寝殿中收到一套春日华服。"
      "\n\n新服「琉璃灯影」正在筹备，不日开启。",
      "The Office of Palace Ceremonies", "内务府礼仪司", "2026-12-20"},

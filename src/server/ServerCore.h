@@ -19,6 +19,8 @@ namespace palace {
 class Database;
 
 struct ServerSettings {
+    using Banned = std::function<bool(std::string_view name)>;
+
     /// Holds the store, the key and the outbox. Made if it is missing.
     std::filesystem::path folder;
     /// The content whose story sections and level table the server reads.
@@ -29,7 +31,7 @@ struct ServerSettings {
     /// Unix seconds; the system's clock if empty.
     std::function<std::int64_t()> clock;
     /// Whether a role name holds a banned word; none does if empty.
-    std::function<bool(std::string_view name)> banned;
+    Banned banned;
 };
 
 class ServerCore {

@@ -10,6 +10,7 @@ ScreenSamples allSamples() {
     addDialogSamples(samples);
     addAccountSamples(samples);
     addGameSamples(samples);
+    addStartSamples(samples);
     return samples;
 }
 

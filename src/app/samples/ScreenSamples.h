@@ -15,6 +15,7 @@ using ScreenSamples = std::map<std::string, std::function<void(Client& client)>,
 void addDialogSamples(ScreenSamples& samples);
 void addAccountSamples(ScreenSamples& samples);
 void addGameSamples(ScreenSamples& samples);
+void addStartSamples(ScreenSamples& samples);
 
 /// Every layout and every further state, sorted.
 std::vector<std::string> screenNames(const ContentFolder& content);

@@ -1,0 +1,81 @@
+#include "login/LoginUpdateMgr.h"
+
+#include <chrono>
+#include <set>
+
+#include "common/ContentError.h"
+#include "component/Screens.h"
+#include "component/ServerWords.h"
+
+namespace palace {
+namespace {
+
+constexpr Phrase starting{"Starting the game", "游戏初始化"};
+constexpr Phrase connecting{"Connecting to the server", "连接服务器"};
+constexpr Phrase damaged{"The game cannot start: %s", "游戏无法启动：%s"};
+
+/// The share of the bar that reading the tables fills; greeting the server fills the rest.
+constexpr int readingShare = 90;
+constexpr auto frameBudget = std::chrono::milliseconds(12);
+
+std::vector<std::string> tableNames(const ContentFolder& content) {
+    std::set<std::string> names;
+    for (const std::string& path : content.list("src/data")) names.insert(std::filesystem::path(path).filename());
+    return {names.begin(), names.end()};
+}
+
+}  // namespace
+
+LoginUpdateMgr::LoginUpdateMgr(Screens& screens, TableStore& tables, GameServer& server)
+    : screens_(screens), tables_(tables), server_(server) {
+    screens_.attach({.deliver = [this] { step(); }, .pending = [this] { return running(); }});
+}
+
+void LoginUpdateMgr::start(std::function<void(const ServerGreeting& greeting)> done) {
+    done_ = std::move(done);
+    if (!view()) screens_.open<LoginUpdateView>(installedVersion);
+    names_ = tableNames(tables_.folder());
+    read_ = 0;
+    ++attempt_;
+    stage_ = Stage::reading;
+    view()->showProgress(starting.in(screens_.language()), 0);
+}
+
+void LoginUpdateMgr::step() {
+    if (stage_ != Stage::reading) return;
+    const auto until = std::chrono::steady_clock::now() + frameBudget;
+    try {
+        while (read_ < names_.size() && std::chrono::steady_clock::now() < until) tables_.table(names_[read_++]);
+    } catch (const ContentError& error) {
+        return fail(damaged.in(screens_.language(), {error.what()}));
+    }
+    const int percent = names_.empty() ? readingShare : static_cast<int>(readingShare * read_ / names_.size());
+    if (LoginUpdateView* shown = view()) shown->showProgress(starting.in(screens_.language()), percent);
+    if (read_ == names_.size()) connect();
+}
+
+void LoginUpdateMgr::connect() {
+    stage_ = Stage::connecting;
+    if (LoginUpdateView* shown = view()) shown->showProgress(connecting.in(screens_.language()), readingShare);
+    server_.connect([this, attempt = attempt_](const Answer<ServerGreeting>& answer) {
+        if (attempt != attempt_ || stage_ != Stage::connecting) return;
+        if (!answer) return fail(failureWords(answer.failure(), screens_.language()));
+        stage_ = Stage::finished;
+        if (LoginUpdateView* shown = view()) {
+            shown->showProgress(connecting.in(screens_.language()), 100);
+            shown->showNewestVersion(answer->newestVersion);
+        }
+        if (done_) done_(*answer);
+    });
+}
+
+void LoginUpdateMgr::fail(const std::string& reason) {
+    stage_ = Stage::failed;
+    if (LoginUpdateView* shown = view()) shown->showFailure(reason, [this] { start(std::move(done_)); });
+}
+
+LoginUpdateView* LoginUpdateMgr::view() const {
+    return screens_.find<LoginUpdateView>();
+}
+
+}  // namespace palace

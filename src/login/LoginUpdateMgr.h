@@ -1,0 +1,50 @@
+// The start-up update: it reads every table of the installed content, a few in each frame so that the bar moves, and
+// then greets the game's server, which names the newest version. The update screen shows its progress; a table that
+// cannot be read, or a server that does not answer, stops it with the reason and a way to try again.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/table/TableStore.h"
+#include "login/LoginUpdateView.h"
+#include "platform/GameServer.h"
+
+namespace palace {
+
+class Screens;
+
+class LoginUpdateMgr {
+public:
+    static constexpr std::string_view installedVersion = "1.0.0";
+
+    /// `tables` and `server` outlive it; it outlives the screens' frames.
+    LoginUpdateMgr(Screens& screens, TableStore& tables, GameServer& server);
+
+    /// Opens the update screen as the scene and starts again from the beginning. `done` is called on the game thread
+    /// once all is read and the server has answered.
+    void start(std::function<void(const ServerGreeting& greeting)> done);
+
+    bool running() const { return stage_ == Stage::reading || stage_ == Stage::connecting; }
+
+private:
+    enum class Stage { idle, reading, connecting, failed, finished };
+
+    /// One frame's work: tables for as long as the frame allows.
+    void step();
+    void connect();
+    void fail(const std::string& reason);
+    LoginUpdateView* view() const;
+
+    Screens& screens_;
+    TableStore& tables_;
+    GameServer& server_;
+    std::function<void(const ServerGreeting&)> done_;
+    std::vector<std::string> names_;  // of the tables still to read
+    std::size_t read_ = 0;
+    Stage stage_ = Stage::idle;
+    int attempt_ = 0;  // so that an answer to an attempt given up is dropped
+};
+
+}  // namespace palace
