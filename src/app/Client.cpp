@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "app/check/ContentCheck.h"
 #include "component/KeyWordData.h"
 #include "component/ServerWords.h"
 #include "login/LoginNoticeView.h"
+#include "login/LoginView.h"
 #include "login/RoleCreateView.h"
 #include "login/SelectZoneView.h"
 
@@ -70,9 +72,19 @@ Client::Client(Platform platform, const ClientOptions& options)
       account_(std::make_unique<AccountContext>(AccountContext{server_, home_, options.accountUi})),
       screens_(std::make_unique<Screens>(std::move(platform), tables_.folder(), options.locations.packedArt,
                                          options.language)) {
-    screens_->attach({.deliver = [this] { server_.deliverAnswers(); }, .pending = [this] { return server_.owesAnswers(); }});
+    screens_->attach(
+        {.deliver = [this] { server_.deliverAnswers(); }, .pending = [this] { return server_.owesAnswers(); }});
     update_ = std::make_unique<LoginUpdateMgr>(*screens_, tables_, server_);
     account_->loggedIn = [this](const Login& login) { loggedIn(login); };
+    account_->chooseZone = [this] { chooseZone(); };
+    account_->enterZone = [this] { enterZone(); };
+    account_->openNotices = [this] { openNotices(); };
+    account_->loggedOut = [this] {
+        login_.reset();
+        zone_.reset();
+    };
+    account_->checkContent = [content = options.locations.content] { return checkContent(ContentFolder(content)); };
+    account_->social = &social_;
 }
 
 Client::~Client() {
@@ -132,6 +144,7 @@ void Client::enterGameWith(const Role& role) {
 
 void Client::showZone(const Zone& zone) {
     zone_ = zone;
+    if (auto* login = screens_->find<LoginView>()) login->showZone(zone);
 }
 
 }  // namespace palace

@@ -69,6 +69,7 @@ private:
     std::optional<Zone> zone_;
     std::optional<GameSession> session_;
     bool entering_ = false;
+    NoSocialService social_;
     std::unique_ptr<LoginUpdateMgr> update_;
     std::unique_ptr<Screens> screens_;  // Last, so that the windows go before the services that they use.
 };

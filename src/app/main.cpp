@@ -40,8 +40,8 @@ void declareOptions(CLI::App& app, CommandLine& line) {
         line.client.accountUi = ui == "sdk" ? AccountUi::sdk : AccountUi::forms;
     };
     app.add_option_function<std::string>("--account-ui", chooseAccountUi,
-                                          "The account screens: the login screen's forms or the SDK panels (default: "
-                                          "forms)")
+                                         "The account screens: the login screen's forms or the SDK panels (default: "
+                                         "forms)")
         ->check(CLI::IsMember({"forms", "sdk"}));
 
     auto* screen =

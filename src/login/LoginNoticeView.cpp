@@ -18,8 +18,8 @@ constexpr Phrase confirm{"OK", "确 定"};
 constexpr float margin = 20;
 constexpr float bodyFont = 22;
 constexpr float lineGap = 6;
-constexpr float titleFromTop = 18;   // 310 - 292, as the layout places it
-constexpr float bodyFromTop = 44;    // below the title
+constexpr float titleFromTop = 18;    // 310 - 292, as the layout places it
+constexpr float bodyFromTop = 44;     // below the title
 constexpr float bodyAboveFloor = 64;  // above the signature and the date
 constexpr float bubbleWidth = 134, bubbleTextWidth = 200;
 

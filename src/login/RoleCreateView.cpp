@@ -25,7 +25,7 @@ constexpr Phrase nameLength{"A role name has 2 to 14 characters.", "角色名须
 
 constexpr float randomButtonWidth = 43;
 constexpr float nameCaptionWidth = 180;  // from the left of the field
-constexpr Vec2 figureFoot{0, 24};  // above the bottom edge, where the name field does not hide the hem
+constexpr Vec2 figureFoot{0, 24};        // above the bottom edge, where the name field does not hide the hem
 
 /// The career's name lettering. Its second number is 0: one frame serves both sexes.
 std::string nameFrame(int career) {
@@ -52,11 +52,12 @@ RoleCreateView::RoleCreateView(Screens& screens, RoleCreateContext context)
     : Window(screens, "res/ui/login/role_create", WindowKind::page),
       context_(std::move(context)),
       figures_(context_.tables),
+      heroes_(context_.tables),
       names_(context_.tables),
       name_(TextInput::over(find("node_name/Image_6"), {.placeholder = text(namePrompt),
-                                                          .maxLength = roleNameLength.most,
-                                                          .fontSize = 22,
-                                                          .rightInset = randomButtonWidth})) {
+                                                        .maxLength = roleNameLength.most,
+                                                        .fontSize = 22,
+                                                        .rightInset = randomButtonWidth})) {
     if (!context_.random) {
         ownRandom_ = std::make_unique<DeviceRandom>();
         context_.random = ownRandom_.get();
@@ -91,7 +92,8 @@ void RoleCreateView::chooseCareer(int career) {
 
 void RoleCreateView::chooseSex(Sex sex) {
     sex_ = sex;
-    const auto& button = find(sex == Sex::Male ? "node_menu/node_sex/btn_sex_male" : "node_menu/node_sex/btn_sex_female");
+    const auto& button =
+        find(sex == Sex::Male ? "node_menu/node_sex/btn_sex_male" : "node_menu/node_sex/btn_sex_female");
     find("node_menu/node_sex/img_sex_select").setPosition(button.position());
     showFigure();
 }
@@ -111,23 +113,28 @@ void RoleCreateView::create() {
     requestOut_ = true;
     find<Button>("node_func/btn_enter").setEnabled(false);
     const NewRole role{name, career_, static_cast<int>(sex_)};
-    context_.server.createRole(context_.token, context_.zone, role, whileOpen([this](const Answer<Role>& answer) {
-        requestOut_ = false;
-        find<Button>("node_func/btn_enter").setEnabled(true);
-        if (!answer) return screens().showMessage(failureWords(answer.failure(), screens().language()));
-        const Role made = *answer;
-        const auto created = context_.created;
-        close();
-        if (created) created(made);
-    }));
+    context_.server.createRole(
+        context_.token, context_.zone, role, whileOpen([this](const Answer<Role>& answer) {
+            requestOut_ = false;
+            find<Button>("node_func/btn_enter").setEnabled(true);
+            if (!answer) return screens().showMessage(failureWords(answer.failure(), screens().language()));
+            const Role made = *answer;
+            const auto created = context_.created;
+            close();
+            if (created) created(made);
+        }));
 }
 
 void RoleCreateView::showFigure() {
     Widget& stand = find("node_role");
     stand.removeChildren();
-    // The career's own starting finery is worn once the main roles' records are in the content; until then the
-    // figure wears the plain pieces of its sex.
-    auto& figure = stand.add<FigureNode>(figures_.compose(sex_, Outfit{}));
+    // The main role of the career, in the finery that its record gives it to start with. A build without figure art
+    // shows the stand empty.
+    const StartingOutfit* outfit = heroes_.startingOutfit(Career{career_}, sex_);
+    ComposedFigure pieces = figures_.compose(sex_, outfit ? Outfit(outfit->worn) : Outfit{});
+    std::erase_if(
+        pieces, [&](const PlacedPiece& piece) { return !screens().canvas().frames().has("res/shape/" + piece.path); });
+    auto& figure = stand.add<FigureNode>(pieces);
     figure.setPosition(figureFoot).setName("figure");
 }
 

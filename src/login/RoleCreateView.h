@@ -7,11 +7,12 @@
 
 #include "common/Codes.h"
 #include "common/Random.h"
-#include "common/table/TableStore.h"
 #include "common/forms/WindowLink.h"
+#include "common/table/TableStore.h"
 #include "component/Window.h"
-#include "modules/figure/FigureData.h"
 #include "login/NicknameDataReader.h"
+#include "modules/figure/FigureData.h"
+#include "modules/hero/HeroData.h"
 #include "platform/GameServer.h"
 #include "ui/TextInput.h"
 
@@ -49,6 +50,7 @@ private:
 
     RoleCreateContext context_;
     FigureData figures_;
+    HeroData heroes_;
     NicknameDataReader names_;
     std::unique_ptr<RandomSource> ownRandom_;
     int career_ = 1;

@@ -77,11 +77,11 @@ SelectZoneView::SelectZoneView(Screens& screens, GameServer& server, const Login
     : SelectZoneView(screens, std::move(choose)) {
     find<Label>("node_zone_list/lb_menu_name").setText(text(asking));
     server.zones(token, whileOpen([this](const Answer<std::vector<Zone>>& answer) {
-        if (answer)
-            show(*answer);
-        else
-            showFailure(failureWords(answer.failure(), this->screens().language()));
-    }));
+                     if (answer)
+                         show(*answer);
+                     else
+                         showFailure(failureWords(answer.failure(), this->screens().language()));
+                 }));
 }
 
 SelectZoneView::SelectZoneView(Screens& screens, std::vector<Zone> zones, Choose choose)

@@ -15,20 +15,13 @@ struct ZoneSeed {
 };
 
 constexpr ZoneSeed zones[] = {
-    {1, "First Snow", "初雪迎春", 2, false},
-    {2, "Crabapples", "海棠依旧", 2, false},
-    {3, "Plum Shadows", "梅影横斜", 1, false},
-    {4, "Orchid Heart", "兰心蕙质", 1, false},
-    {5, "Bamboo Dew", "竹露清响", 1, false},
-    {6, "Late Asters", "菊残犹傲", 1, false},
-    {7, "Lotus Breeze", "荷风送香", 1, false},
-    {8, "Osmanthus", "桂子飘香", 1, false},
-    {9, "Apricot Rain", "杏花微雨", 1, false},
-    {10, "Peach Glow", "桃夭灼灼", 1, false},
-    {11, "Hibiscus", "芙蓉帐暖", 1, false},
-    {12, "Zither Years", "锦瑟华年", 2, false},
-    {13, "Phoenix Perch", "凤栖梧桐", 2, true},
-    {14, "West Tower Moon", "月满西楼", 1, true},
+    {1, "First Snow", "初雪迎春", 2, false},     {2, "Crabapples", "海棠依旧", 2, false},
+    {3, "Plum Shadows", "梅影横斜", 1, false},   {4, "Orchid Heart", "兰心蕙质", 1, false},
+    {5, "Bamboo Dew", "竹露清响", 1, false},     {6, "Late Asters", "菊残犹傲", 1, false},
+    {7, "Lotus Breeze", "荷风送香", 1, false},   {8, "Osmanthus", "桂子飘香", 1, false},
+    {9, "Apricot Rain", "杏花微雨", 1, false},   {10, "Peach Glow", "桃夭灼灼", 1, false},
+    {11, "Hibiscus", "芙蓉帐暖", 1, false},      {12, "Zither Years", "锦瑟华年", 2, false},
+    {13, "Phoenix Perch", "凤栖梧桐", 2, true},  {14, "West Tower Moon", "月满西楼", 1, true},
     {15, "Glass Lanterns", "琉璃灯影", 3, true},
 };
 

@@ -622,8 +622,8 @@ Answer<Role> ServerCore::createRole(const LoginToken& token, int zone, const New
 Answer<Role> ServerCore::finishSection(const LoginToken& token, int zone, int section) {
     if (!progress_) {
         try {
-            TableStore tables(settings_.content, settings_.language);
-            progress_ = StoryProgress::read(tables);
+            tables_ = std::make_unique<TableStore>(settings_.content, settings_.language);
+            progress_ = std::make_unique<StoryProgress>(*tables_);
         } catch (const ContentError& error) {
             return ServerFailure{ServerFailure::BadRequest, error.what()};
         }
@@ -639,8 +639,8 @@ Answer<Role> ServerCore::finishSection(const LoginToken& token, int zone, int se
         if (finished->place <= reached) return *role;  // finished before: nothing changes
         if (finished->place != reached + 1) return ServerFailure::BadRequest;
 
-        const RoleStanding standing =
-            progress_->gain({role->level, role->exp}, finished->hasTask ? progress_->taskPay(role->level) : 0);
+        const std::int64_t pay = finished->hasTask ? progress_->taskPay(role->career, role->level) : 0;
+        const HeroProgress standing = progress_->gain(role->career, {role->level, role->exp}, pay);
         role->level = standing.level;
         role->exp = standing.exp;
         role->lastSection = section;

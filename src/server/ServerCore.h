@@ -10,6 +10,7 @@
 
 #include "common/Language.h"
 #include "common/table/ContentFolder.h"
+#include "common/table/TableStore.h"
 #include "platform/GameServer.h"
 #include "server/Secrets.h"
 #include "server/StoryProgress.h"
@@ -90,7 +91,8 @@ private:
 
     ServerSettings settings_;
     std::unique_ptr<Store> store_;
-    std::optional<StoryProgress> progress_;
+    std::unique_ptr<TableStore> tables_;  // the server's own, which only its thread reads
+    std::unique_ptr<StoryProgress> progress_;
     std::string unknownAccountHash_;
 };
 

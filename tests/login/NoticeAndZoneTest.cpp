@@ -39,7 +39,8 @@ TEST_F(NoticeBoardTest, PagesThroughTheServersNoticesWithTheArrows) {
 TEST_F(NoticeBoardTest, ALongBodyScrollsAndKeepsTheSignatureBelowIt) {
     std::string body;
     for (int line = 0; line < 30; ++line) body += "The lanterns of the west wing are lit at dusk.\n";
-    screens.open<LoginNoticeView>(std::vector<Notice>{{"Lanterns", body, "The Office of Palace Ceremonies", "2026-12-24"}});
+    screens.open<LoginNoticeView>(
+        std::vector<Notice>{{"Lanterns", body, "The Office of Palace Ceremonies", "2026-12-24"}});
     auto& info = find<ScrollView>("node_info");
     ASSERT_GT(info.range(), 0);
     const Rect text = find("node_info/lb_body").boundsOnCanvas();
@@ -83,7 +84,8 @@ TEST_F(ZoneSelectionTest, ListsZonesByMenuAndChoosesTheOneTapped) {
     role(login, 5, "Cui Lan");
     role(login, 13, "沈眉庄");
     std::vector<int> chosen;
-    auto& view = screens.open<SelectZoneView>(server, login.token, [&](const Zone& zone) { chosen.push_back(zone.number); });
+    auto& view =
+        screens.open<SelectZoneView>(server, login.token, [&](const Zone& zone) { chosen.push_back(zone.number); });
     settle();
 
     std::vector<std::string> menus;

@@ -10,12 +10,13 @@ protected:
     RoleCreateViewTest() : login(account()) {}
 
     RoleCreateView& open() {
-        return screens.open<RoleCreateView>(RoleCreateContext{.server = server,
-                                                              .tables = shippedTables(),
-                                                              .token = login.token,
-                                                              .zone = 3,
-                                                              .created = [this](const Role& role) { made.push_back(role); },
-                                                              .random = &random});
+        return screens.open<RoleCreateView>(
+            RoleCreateContext{.server = server,
+                              .tables = shippedTables(),
+                              .token = login.token,
+                              .zone = 3,
+                              .created = [this](const Role& role) { made.push_back(role); },
+                              .random = &random});
     }
 
     std::string frameOf(std::string_view path) { return find<Image>(path).frameName(); }

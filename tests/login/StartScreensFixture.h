@@ -11,9 +11,9 @@ namespace palace {
 class ServerScreens {
 protected:
     ServerScreens()
-        : server(ServerSettings{.folder = folder.path() / "server",
-                                .content = shippedContent(),
-                                .passwordCost = PasswordCost::least()}) {}
+        : server(ServerSettings{
+              .folder = folder.path() / "server", .content = shippedContent(), .passwordCost = PasswordCost::least()}) {
+    }
 
     ScratchFolder folder;
     LocalGameServer server;
@@ -22,7 +22,8 @@ protected:
 class StartScreensTest : public ServerScreens, public ScreenTest {
 protected:
     explicit StartScreensTest(Language language = Language::English) : ScreenTest(language) {
-        screens.attach({.deliver = [this] { server.deliverAnswers(); }, .pending = [this] { return server.owesAnswers(); }});
+        screens.attach(
+            {.deliver = [this] { server.deliverAnswers(); }, .pending = [this] { return server.owesAnswers(); }});
     }
 
     /// Waits for the server as the frames do.

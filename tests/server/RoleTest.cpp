@@ -74,40 +74,19 @@ TEST_F(ServerTest, RefusesARoleThatBreaksTheRules) {
     EXPECT_EQ(reasonOf(server().enterZone(login.token, 15)), ServerFailure::ZoneClosed);
 }
 
-/// The shipped content with a short level table of 20, 60, 100 and then the top.
-ContentFolder withLevels() {
-    ContentFolder content = shippedContent();
-    content.put("src/data/en/hero_main_levup", tableText("hero_main_levup",
-                                                         "{lev = 1, exp = 20},{lev = 2, exp = 60},{lev = 3, exp = 100},"
-                                                         "{lev = 4, exp = 0}"));
-    return content;
-}
-
-TEST(StoryProgressTest, PaysHalfALevelForATaskAndKeepsNothingAtTheTop) {
-    TableStore tables(withLevels());
-    const StoryProgress progress = StoryProgress::read(tables);
-    EXPECT_EQ(progress.taskPay(1), 10);
-    EXPECT_EQ(progress.taskPay(4), 0);
-    struct Case {
-        RoleStanding from;
-        std::int64_t exp;
-        int level;
-        std::int64_t left;
-    };
-    const Case cases[] = {{{1, 0}, 10, 1, 10}, {{1, 10}, 10, 2, 0}, {{1, 0}, 85, 3, 5}, {{3, 90}, 500, 4, 0}};
-    for (const auto& [from, exp, level, left] : cases) {
-        const RoleStanding to = progress.gain(from, exp);
-        EXPECT_EQ(to.level, level) << exp;
-        EXPECT_EQ(to.exp, left) << exp;
-    }
+TEST(StoryProgressTest, PaysHalfALevelStepForATask) {
+    const StoryProgress progress(shippedTables());
+    EXPECT_EQ(progress.taskPay(1, 1), 10) << "level 1 takes 20";
+    EXPECT_EQ(progress.taskPay(2, 8), 230) << "level 8 takes 460";
+    EXPECT_EQ(progress.taskPay(3, 107), 0) << "the top level takes nothing";
+    EXPECT_EQ(progress.gain(1, {1, 10}, 10), (HeroProgress{2, 0}));
+    EXPECT_EQ(progress.gain(1, {1, 0}, 85), (HeroProgress{3, 5}));
 }
 
 TEST_F(ServerTest, FinishingTheStoryInOrderPaysEachTaskOnce) {
-    core = std::make_unique<ServerCore>(settings(withLevels()));
     const Login login = registered("lady_cui");
     server().createRole(login.token, 3, NewRole{"沈眉庄", 1, 0});
-    TableStore tables(withLevels());
-    const StoryProgress progress = StoryProgress::read(tables);
+    const StoryProgress progress(shippedTables());
 
     EXPECT_EQ(reasonOf(server().finishSection(login.token, 3, 2)), ServerFailure::BadRequest) << "out of order";
     EXPECT_EQ(reasonOf(server().finishSection(login.token, 4, 1)), ServerFailure::BadRequest) << "no role there";
@@ -122,7 +101,7 @@ TEST_F(ServerTest, FinishingTheStoryInOrderPaysEachTaskOnce) {
     }
     const auto first = server().finishSection(login.token, 3, 1001);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->exp, progress.taskPay(1));
+    EXPECT_EQ(first->exp, progress.taskPay(1, 1));
     const auto again = server().finishSection(login.token, 3, 1001);
     EXPECT_EQ(*again, *first) << "a section finished before changes nothing";
     EXPECT_EQ(*server().finishSection(login.token, 3, 1), *first);

@@ -17,9 +17,8 @@ void withPlayedAccount(Client& client, std::function<void(const Login& login)> t
     GameServer& server = client.server();
     server.registerAccount("lady_cui", "plum blossom", [&server, then](const Answer<Login>& login) {
         server.createRole(login->token, 5, NewRole{"Cui Lan", 1, 0}, [](const Answer<Role>&) {});
-        server.createRole(login->token, 13, NewRole{"沈眉庄", 2, 0}, [then, login](const Answer<Role>&) {
-            then(*login);
-        });
+        server.createRole(login->token, 13, NewRole{"沈眉庄", 2, 0},
+                          [then, login](const Answer<Role>&) { then(*login); });
     });
 }
 

@@ -1,0 +1,133 @@
+#include <fstream>
+
+#include "login/LoginUpdateView.h"
+#include "login/LoginView.h"
+#include "login/RoleCreateView.h"
+#include "login/SelectZoneView.h"
+#include "mainui/MainUIView.h"
+#include "support/ScratchFolder.h"
+#include "support/ScreenDriver.h"
+
+namespace palace {
+namespace {
+
+/// The whole client on a home of its own, driven by taps from start-up.
+class RoadTest : public testing::Test {
+protected:
+    std::unique_ptr<Client> startClient(const std::string& home) {
+        auto client = std::make_unique<Client>(testPlatform(log), ClientOptions{.home = folder.path() / home,
+                                                                                .server = folder.path() / "server",
+                                                                                .passwordCost = PasswordCost::least()});
+        client->start();
+        return client;
+    }
+
+    ScratchFolder folder;
+    std::vector<std::string> log;
+};
+
+TEST_F(RoadTest, FromStartUpThroughRegistrationAndZoneSelectionToANewRoleInTheGame) {
+    auto client = startClient("device");
+    Screens& screens = client->screens();
+    ScreenDriver driver(screens);
+    EXPECT_NE(screens.find<LoginUpdateView>(), nullptr);
+    driver.advance(Screens::frameSeconds);
+    EXPECT_GT(screens.find<LoginUpdateView>()->percent(), 0) << "the bar moves as the tables are read";
+    driver.settle();
+    ASSERT_NE(screens.find<LoginView>(), nullptr);
+    EXPECT_EQ(screens.find<LoginUpdateView>(), nullptr);
+
+    driver.tap("node_not_login/btn_user_login");
+    driver.tap("node_acct_login/btn_reg_acct");
+    driver.fill("node_acct_reg/img_reg_acct_name_bg", "lady_cui");
+    driver.fill("node_acct_reg/img_reg_acct_psw_bg", "plum blossom");
+    driver.tap("node_acct_reg/btn_reg_acct_cfm");
+    driver.settle();
+    ASSERT_EQ(screens.find<LoginView>()->state(), LoginView::State::loggedIn);
+    ASSERT_TRUE(client->zone());
+    EXPECT_EQ(client->zone()->number, 14) << "a new account starts in the newest open zone";
+    EXPECT_TRUE(driver.shows("14服-West Tower Moon"));
+
+    driver.tap("node_login/mid_node/img_select_zone");
+    driver.settle();
+    auto* zones = screens.find<SelectZoneView>();
+    ASSERT_NE(zones, nullptr);
+    driver.tap("node_menu/menu_1");
+    driver.tap("node_zone_list/list_zones/entry_3");
+    EXPECT_EQ(screens.find<SelectZoneView>(), nullptr);
+    EXPECT_TRUE(driver.shows("3服-Plum Shadows"));
+
+    driver.tap("node_login/mid_node/btn_login");
+    driver.settle();
+    ASSERT_NE(screens.find<RoleCreateView>(), nullptr);
+    driver.tap("node_menu/node_career/btn_career_2");
+    driver.fill("node_name/Image_6", "Cui Lan");
+    driver.tap("node_func/btn_enter");
+    driver.settle();
+    auto* game = screens.find<MainUIView>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(screens.find<RoleCreateView>(), nullptr);
+}
+
+TEST_F(RoadTest, ARememberedAccountWithARoleGoesStraightToItsZoneAndIntoTheGame) {
+    {
+        auto client = startClient("device");
+        ScreenDriver driver(client->screens());
+        driver.settle();
+        driver.tap("node_not_login/btn_user_login");
+        driver.tap("node_acct_login/btn_reg_acct");
+        driver.fill("node_acct_reg/img_reg_acct_name_bg", "lady_cui");
+        driver.fill("node_acct_reg/img_reg_acct_psw_bg", "plum blossom");
+        driver.tap("node_acct_reg/btn_reg_acct_cfm");
+        driver.settle();
+        driver.tap("node_login/mid_node/btn_login");
+        driver.settle();
+        driver.fill("node_name/Image_6", "Cui Lan");
+        driver.tap("node_func/btn_enter");
+        driver.settle();
+        ASSERT_NE(client->screens().find<MainUIView>(), nullptr);
+    }
+    auto client = startClient("device");
+    ScreenDriver driver(client->screens());
+    driver.settle();
+    ASSERT_EQ(client->screens().find<LoginView>()->state(), LoginView::State::loggedIn);
+    EXPECT_EQ(client->zone()->number, 14);
+    EXPECT_EQ(client->zone()->roleName, "Cui Lan");
+    driver.tap("node_login/mid_node/btn_login");
+    driver.settle();
+    EXPECT_NE(client->screens().find<MainUIView>(), nullptr) << "the role is there: no role creation";
+    EXPECT_EQ(client->screens().find<RoleCreateView>(), nullptr);
+}
+
+TEST_F(RoadTest, TheNoticeBoardOpensOnlyOnItsButton) {
+    auto client = startClient("device");
+    ScreenDriver driver(client->screens());
+    driver.settle();
+    driver.tap("node_not_login/btn_quick_login");
+    driver.settle();
+    for (Window* window : client->screens().windows()) EXPECT_NE(window->name(), "LoginNoticeView");
+    client->screens().closeAll();  // the guest's password, told once
+    driver.tap("node_login/right_top_node/btn_notice");
+    driver.settle();
+    EXPECT_TRUE(driver.shows("The Winter Lantern Festival"));
+}
+
+TEST_F(RoadTest, AStartUpThatFailsSaysWhyAndTriesAgain) {
+    std::filesystem::create_directories(folder.path() / "server");
+    const auto store = folder.path() / "server/palace.db";
+    std::ofstream(store) << std::string(4096, 'x');
+    auto client = startClient("device");
+    ScreenDriver driver(client->screens());
+    driver.settle();
+    ASSERT_NE(client->screens().find<LoginUpdateView>(), nullptr);
+    EXPECT_THAT(driver.find<Label>("lb_process").text(), testing::HasSubstr(store.string()));
+    EXPECT_TRUE(driver.find("btn_retry").shown());
+
+    std::filesystem::remove(store);  // the player moves the damaged file aside
+    driver.tap("btn_retry");
+    driver.settle();
+    EXPECT_NE(client->screens().find<LoginView>(), nullptr);
+}
+
+}  // namespace
+}  // namespace palace
