@@ -49,6 +49,7 @@
 #include "modules/hourse_race/HourseRaceData.h"
 #include "modules/imperial_exam_competition/ImperialExamData.h"
 #include "modules/item/ItemData.h"
+#include "modules/item/PackData.h"
 #include "modules/makeup/MakeupBoxData.h"
 #include "modules/market/RecruitData.h"
 #include "modules/nobility_war/NobilityWarData.h"
@@ -78,6 +79,7 @@ constexpr Feature features[] = {
     feature<ItemData>,
 
     // Partners, gear and mounts
+    feature<PackData>,
     feature<GearData>,
     feature<GearBlessData>,
     feature<GearCraftData>,
