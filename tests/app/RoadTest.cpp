@@ -60,6 +60,11 @@ TEST_F(RoadTest, FromStartUpThroughRegistrationAndZoneSelectionToANewRoleInTheGa
     driver.tap("node_login/mid_node/btn_login");
     driver.settle();
     ASSERT_NE(screens.find<RoleCreateView>(), nullptr);
+    driver.fill("node_name/Image_6", "小笨蛋");
+    driver.tap("node_func/btn_enter");
+    driver.settle();
+    EXPECT_EQ(screens.message(), "That name is not allowed. Please choose another.") << "the banned words";
+    ASSERT_NE(screens.find<RoleCreateView>(), nullptr);
     driver.tap("node_menu/node_career/btn_career_2");
     driver.fill("node_name/Image_6", "Cui Lan");
     driver.tap("node_func/btn_enter");

@@ -136,6 +136,17 @@ TEST_F(ServerTest, WhatWasConfirmedSurvivesAKilledProcess) {
     }
 }
 
+TEST_F(ServerTest, TwoServersOnOneFolderAreTwoDevicesOfOneBackend) {
+    ServerCore phone(settings());
+    ServerCore tablet(settings());
+    const Login onPhone = *phone.registerAccount("lady_cui", "plum blossom");
+    const InheritCode pair = *phone.issueInheritCode(onPhone.token);
+    const auto onTablet = tablet.redeemInheritCode(pair);
+    ASSERT_TRUE(onTablet);
+    EXPECT_TRUE(phone.resumeLogin(onTablet->token));
+    EXPECT_EQ(reasonOf(tablet.resumeLogin(onPhone.token)), ServerFailure::NotLoggedIn);
+}
+
 /// Calls the replies until none is owed.
 void answerAll(GameServer& server) {
     while (server.owesAnswers()) {

@@ -53,7 +53,9 @@ void addStartSamples(ScreenSamples& samples) {
     samples["res/ui/login/select_zone_view:newest"] = [](Client& client) {
         openLogin(client.screens(), client.account());
         withPlayedAccount(client, [&client](const Login& login) {
-            client.screens().open<SelectZoneView>(client.server(), login.token, [](const Zone&) {}).chooseMenu(1);
+            client.server().zones(login.token, [&client](const Answer<std::vector<Zone>>& zones) {
+                client.screens().open<SelectZoneView>(*zones, [](const Zone&) {}).chooseMenu(1);
+            });
         });
     };
 

@@ -1,0 +1,53 @@
+#include "login/LoginUpdateMgr.h"
+#include "login/StartScreensFixture.h"
+#include "ui/LoadingBar.h"
+
+namespace palace {
+namespace {
+
+class LoginUpdateTest : public StartScreensTest {};
+
+TEST_F(LoginUpdateTest, TheMarkerStandsOverTheEndOfTheFill) {
+    auto& view = screens.open<LoginUpdateView>("1.0.0");
+    for (const int percent : {0, 14, 50, 100}) {
+        view.showProgress("Starting the game", percent);
+        const Rect bar = find("bar_process").boundsOnCanvas();
+        EXPECT_FLOAT_EQ(find("img_process_flag").boundsOnCanvas().center().x, bar.x + bar.width * percent / 100);
+        EXPECT_EQ(find<LoadingBar>("bar_process").percent(), percent);
+        EXPECT_EQ(find<Label>("lb_process").text(), concat("Starting the game...", percent, '%'));
+    }
+    EXPECT_TRUE(shows("Installed version: 1.0.0"));
+    EXPECT_FALSE(find("lb_version_new").shown()) << "until the server names it";
+}
+
+TEST_F(LoginUpdateTest, ReadsEveryTableThenGreetsTheServer) {
+    TableStore tables(shippedContent());
+    LoginUpdateMgr update(screens, tables, server);
+    std::optional<ServerGreeting> greeted;
+    update.start([&](const ServerGreeting& greeting) { greeted = greeting; });
+    advance(Screens::frameSeconds);
+    const int early = screens.find<LoginUpdateView>()->percent();
+    settle();
+    ASSERT_TRUE(greeted);
+    EXPECT_LT(early, 100);
+    EXPECT_EQ(screens.find<LoginUpdateView>()->percent(), 100);
+    EXPECT_TRUE(tables.wasRequested("src/data/en/item_base"));
+    EXPECT_TRUE(shows("Newest version: 1.0.0"));
+}
+
+TEST_F(LoginUpdateTest, ADamagedTableStopsItWithTheReasonAndATryAgain) {
+    TableStore tables(editedContent("previous_section0", "{id = 1,", "{id = ,"));
+    LoginUpdateMgr update(screens, tables, server);
+    int greetings = 0;
+    update.start([&](const ServerGreeting&) { ++greetings; });
+    settle();
+    EXPECT_FALSE(update.running());
+    EXPECT_THAT(find<Label>("lb_process").text(), testing::HasSubstr("previous_section0"));
+    EXPECT_FALSE(find("bar_process").shown());
+    tap("btn_retry");  // and the screens settle
+    EXPECT_TRUE(find("btn_retry").shown()) << "the table is as damaged as before";
+    EXPECT_EQ(greetings, 0);
+}
+
+}  // namespace
+}  // namespace palace
