@@ -46,4 +46,8 @@ void openLogin(Screens& screens, AccountContext& context);
 /// Opens the account-transfer hub over whatever is shown.
 void openTransferHub(Screens& screens, AccountContext& context);
 
+/// Opens the entry of an inherit ID and code, which brings an account to this device. Once the player has read that
+/// the data was taken over, the login screen opens again with that account.
+void openCodeEntry(Screens& screens, AccountContext& context);
+
 }  // namespace palace

@@ -54,18 +54,6 @@ void leaveAccount(Screens& screens, AccountContext& context, const Login& login)
     if (context.ui == AccountUi::sdk) screens.open<OrvastSdkView>(context, OrvastSdkView::Panel::choice);
 }
 
-bool RequestGuard::start() {
-    if (out_) return false;
-    out_ = true;
-    for (Button* button : buttons_) button->setEnabled(false);
-    return true;
-}
-
-void RequestGuard::end() {
-    out_ = false;
-    for (Button* button : buttons_) button->setEnabled(true);
-}
-
 std::string mailSentWords(const MailReceipt& receipt, const Phrase& sent, const std::vector<std::string>& values,
                           Language language) {
     std::string words = sent.in(language, values);

@@ -2,8 +2,8 @@
 // leads the road on; leaving it ends the login and asks for another.
 #pragma once
 
+#include "component/RequestGuard.h"
 #include "login/AccountEntry.h"
-#include "ui/Button.h"
 #include "ui/Label.h"
 
 namespace palace {
@@ -18,23 +18,6 @@ void rememberLogin(Screens& screens, AccountContext& context, const Login& login
 /// Ends the login on the server and on the device, and shows the way to log in again: the login screen's first state,
 /// or the account-SDK panels.
 void leaveAccount(Screens& screens, AccountContext& context, const Login& login);
-
-/// Keeps a second tap from sending a request again while one is out: its buttons are pale until the answer comes.
-class RequestGuard {
-public:
-    explicit RequestGuard(std::vector<Button*> buttons = {}) : buttons_(std::move(buttons)) {}
-
-    void guard(Button& button) { buttons_.push_back(&button); }
-
-    /// False if a request is out already.
-    bool start();
-    void end();
-    bool out() const { return out_; }
-
-private:
-    std::vector<Button*> buttons_;
-    bool out_ = false;
-};
 
 /// The words for a mail that the server has sent, naming the folder where it lands on a server that sends none.
 std::string mailSentWords(const MailReceipt& receipt, const Phrase& sent, const std::vector<std::string>& values,

@@ -37,6 +37,8 @@ constexpr float accountListRow = 36;
 constexpr float accountListFont = 22;
 constexpr float arrowRoom = 45;  // the right end of the account field, where its list's arrow lies
 constexpr Phrase forgotPassword{"Forgot the password?", "忘记密码？"};
+constexpr Phrase takeOver{"Take over an account from another device ›", "从其他设备继承账号 ›"};
+constexpr Vec2 takeOverLinkPlace{667, 150};
 constexpr Vec2 backLinkPlace{645, 88};    // right end, left of the centre line
 constexpr Vec2 forgotLinkPlace{689, 88};  // left end
 constexpr float zoneLabelWidth = 230;     // between the status icon and the lettering at the bar's right end
@@ -80,6 +82,9 @@ void LoginView::wireNotLoggedIn() {
         else
             quickLogin();
     });
+    addTextLink(find("node_not_login"), text(takeOver), takeOverLinkPlace, [this] {
+        openCodeEntry(screens(), context_);
+    }).setName("lab_inherit");
     find("node_not_login/btn_user_login").onTap([this] {
         if (context_.ui == AccountUi::sdk)
             screens().open<OrvastSdkView>(context_, OrvastSdkView::Panel::choice);

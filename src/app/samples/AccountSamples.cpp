@@ -9,6 +9,7 @@
 #include "login/LoginUserCentreView.h"
 #include "login/LoginView.h"
 #include "login/OrvastSdkView.h"
+#include "modules/inherit_code/view/InheritCodeView.h"
 #include "server/LocalGameServer.h"
 
 namespace palace {
@@ -65,6 +66,15 @@ LoginView& loginScreen(Client& client) {
 }
 
 const Login sampleLogin{"willow_01", {}};
+const InheritCode samplePair{"K7Q2M9XR4T", "H3NV8CWZ2P6E"};
+
+/// The transfer screens are opened from the game's settings, over the main screen; here over the logged-in login
+/// screen.
+InheritCodes transferOverLoggedIn(Client& client) {
+    SampleAccounts& accounts = accountsOf(client);
+    loginScreen(client, accounts).showLoggedIn(sampleLogin);
+    return std::make_shared<InheritCodeManager>(accounts.server, InheritCodeHooks{});
+}
 
 /// The logged-in login screen, under a dialog that the sample opens.
 template <class Dialog, class... Arguments>
@@ -126,6 +136,32 @@ void addAccountSamples(ScreenSamples& samples) {
         SampleAccounts& accounts = accountsOf(client);
         loginScreen(client, accounts);
         client.screens().open<OrvastSdkView>(accounts.context, Panel::choice).playAsGuest();
+    };
+    samples["res/ui/inherit_code/inherit_code_view"] = [](Client& client) {
+        client.screens().open<InheritCodeView>(transferOverLoggedIn(client));
+    };
+    samples["res/ui/inherit_code/inherit_code_public_view"] = [](Client& client) {
+        client.screens().open<InheritCodePublicView>(transferOverLoggedIn(client));
+    };
+    samples["res/ui/inherit_code/inherit_code_confirm_view"] = [](Client& client) {
+        transferOverLoggedIn(client);
+        client.screens().open<InheritCodeConfirmView>(samplePair);
+    };
+    samples["res/ui/inherit_code/inherit_code_check_view"] = [](Client& client) {
+        transferOverLoggedIn(client);
+        client.screens().open<InheritCodeCheckView>(samplePair);
+    };
+    samples["res/ui/inherit_code/inherit_code_inherit_view"] = [](Client& client) {
+        SampleAccounts& accounts = accountsOf(client);
+        loginScreen(client, accounts);
+        client.screens().open<InheritCodeInheritView>(
+            std::make_shared<InheritCodeManager>(accounts.server, InheritCodeHooks{}));
+    };
+    samples["res/ui/inherit_code/inherit_code_inherit_success_view"] = [](Client& client) {
+        SampleAccounts& accounts = accountsOf(client);
+        loginScreen(client, accounts);
+        client.screens().open<InheritCodeIneritSuccessView>(
+            std::make_shared<InheritCodeManager>(accounts.server, InheritCodeHooks{}));
     };
     samples["res/ui/login/reset_pwd_view"] = [](Client& client) {
         SampleAccounts& accounts = accountsOf(client);
