@@ -172,6 +172,8 @@ void OrvastSdkView::savePicture() {
     try {
         std::filesystem::create_directories(file.parent_path());
         screens().savePicture(file);
+        // The picture holds the password: only the device's owner may read it.
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         screens().showMessage(text(pictureSaved, {file.string()}));
     } catch (const std::exception& error) {
         screens().showMessage(text(pictureFailed, {error.what()}));
