@@ -65,7 +65,6 @@ TEST_F(MainUIViewTest, ANewRoleIsLedFromItsFirstTalksToTheClosingLabel) {
     tapAt({667, 600});
     EXPECT_EQ(step(), nullptr);
     EXPECT_TRUE(server.role.guide.finishedGroups.contains(1));
-    screens.savePicture("/tmp/w10/main.png");
 }
 
 }  // namespace
