@@ -45,6 +45,8 @@ ServerSettings serverSettings(const ClientOptions& options, const fs::path& home
             .banned = bannedWords(content, options.language)};
 }
 
+constexpr Phrase chooseFirst{"Please choose a zone first.", "请先选择服务器。"};
+
 /// The zone played last; before any, the newest that is open.
 std::optional<Zone> zoneToEnter(const std::vector<Zone>& zones) {
     const Zone* chosen = nullptr;
@@ -65,9 +67,9 @@ fs::path userDataFolder() {
 }
 
 Client::Client(Platform platform, const ClientOptions& options)
-    : ownHome_(options.home.empty() ? temporaryHome() : fs::path()),
+    : ownHome_{options.home.empty() ? temporaryHome() : fs::path()},
       tables_(ContentFolder(options.locations.content), options.language),
-      home_(options.home.empty() ? ownHome_ : options.home),
+      home_(options.home.empty() ? ownHome_.path : options.home),
       server_(serverSettings(options, home_.folder())),
       account_(std::make_unique<AccountContext>(AccountContext{server_, home_, options.accountUi})),
       screens_(std::make_unique<Screens>(std::move(platform), tables_.folder(), options.locations.packedArt,
@@ -87,12 +89,11 @@ Client::Client(Platform platform, const ClientOptions& options)
     account_->social = &social_;
 }
 
-Client::~Client() {
-    screens_.reset();
-    if (!ownHome_.empty()) {
-        std::error_code ignored;
-        fs::remove_all(ownHome_, ignored);
-    }
+Client::~Client() = default;
+
+Client::RunFolder::~RunFolder() {
+    std::error_code ignored;
+    if (!path.empty()) fs::remove_all(path, ignored);
 }
 
 void Client::start() {
@@ -115,7 +116,8 @@ void Client::chooseZone() {
 }
 
 void Client::enterZone() {
-    if (!login_ || !zone_ || entering_) return;
+    if (!login_ || entering_) return;
+    if (!zone_) return screens_->showMessage(chooseFirst);
     entering_ = true;
     const Login login = *login_;
     const int zone = zone_->number;

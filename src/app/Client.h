@@ -60,7 +60,15 @@ public:
 private:
     void showZone(const Zone& zone);
 
-    std::filesystem::path ownHome_;  // removed with the client
+    /// A home of this run alone, removed after all that writes into it has gone.
+    struct RunFolder {
+        explicit RunFolder(std::filesystem::path folder) : path(std::move(folder)) {}
+        RunFolder(const RunFolder&) = delete;
+        std::filesystem::path path;
+        ~RunFolder();
+    };
+
+    RunFolder ownHome_;
     TableStore tables_;
     DeviceHome home_;
     LocalGameServer server_;

@@ -9,8 +9,8 @@ namespace {
 
 constexpr Phrase starting{"Starting the game", "游戏初始化"};
 constexpr Phrase failure{
-    "The game cannot start: src/data/en/item_item:12:40: name: expected a string, found the end of the text",
-    "游戏无法启动：src/data/en/item_item:12:40: name: expected a string, found the end of the text"};
+    "The game cannot start: src/data/en/item_base:12:40: name: expected a string, found the end of the text",
+    "游戏无法启动：src/data/en/item_base:12:40: name: expected a string, found the end of the text"};
 
 /// An account on the client's own server with roles in two zones, the later one played last.
 void withPlayedAccount(Client& client, std::function<void(const Login& login)> then) {
