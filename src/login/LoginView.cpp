@@ -5,6 +5,7 @@
 #include "component/ServerWords.h"
 #include "login/AutoRescueView.h"
 #include "login/LoginConstants.h"
+#include "login/LoginController.h"
 #include "login/LoginData.h"
 #include "login/LoginFindPwdView.h"
 #include "login/LoginManager.h"
@@ -20,11 +21,9 @@ namespace {
 constexpr std::string_view groups[] = {"node_update", "node_not_login", "node_acct_login", "node_acct_reg",
                                        "node_login"};
 
-constexpr Phrase wrongLogin{"The account or the password is wrong.", "账号或密码错误"};
 constexpr Phrase noZoneYet{"Choose a zone", "请选择服务器"};
 constexpr Phrase notInClient{"This is not part of this client.", "此功能不在本客户端之内。"};
 constexpr Phrase resuming{"Logging in as %s…", "正在以%s自动登录…"};
-constexpr Phrase loginEnded{"The login of %s has ended. Please log in again.", "%s的登录已失效，请重新登录。"};
 constexpr Phrase guestTitle{"Guest account", "游客账号"};
 constexpr Phrase guestMade{
     "Your guest account is %s, and its password %s.\nThe password is shown only this once: note it "
@@ -144,22 +143,13 @@ void LoginView::wireLoggedIn() {
 void LoginView::resume(const Login& remembered) {
     if (!request_.start()) return;
     screens().showMessage(text(resuming, {remembered.account}));
-    context_.server.resumeLogin(remembered.token, whileOpen([this, remembered](const Answer<Login>& answer) {
-                                    request_.end();
-                                    if (answer) return loggedIn(*answer);
-                                    const auto reason = answer.failure().reason;
-                                    if (reason == ServerFailure::WrongLogin || reason == ServerFailure::NotLoggedIn) {
-                                        try {
-                                            context_.home.forget();
-                                        } catch (const DeviceHomeError&) {
-                                        }
-                                        loginName_.setText(remembered.account);
-                                        screens().showMessage(text(loginEnded, {remembered.account}));
-                                    } else {
-                                        screens().showMessage(failureWords(answer.failure(), screens().language()));
-                                    }
-                                    showNotLoggedIn();
-                                }));
+    resumeLogin(context_, remembered, whileOpen([this, remembered](const Answer<Login>& answer) {
+                    request_.end();
+                    if (answer) return loggedIn(*answer);
+                    if (loginEnded(answer.failure())) loginName_.setText(remembered.account);
+                    screens().showMessage(resumeFailureWords(answer.failure(), remembered, screens().language()));
+                    showNotLoggedIn();
+                }));
 }
 
 void LoginView::showProgress(std::string_view step, int percent) {
@@ -249,22 +239,12 @@ void LoginView::toggleAccountList() {
 }
 
 void LoginView::logIn() {
-    auto& error = find<Label>("node_acct_login/lab_error");
-    const std::string account = loginName_.text();
-    const std::string password = loginPassword_.text();
-    if (!looksLikeAccountName(account) || !looksLikePassword(password)) {
-        error.setText(text(wrongLogin)).setVisible(true);
-        return;
-    }
     if (!request_.start()) return;
-    context_.server.logIn(account, password, whileOpen([this](const Answer<Login>& answer) {
-                              request_.end();
-                              if (answer) return loggedIn(*answer);
-                              const bool wrong = answer.failure().reason == ServerFailure::WrongLogin;
-                              showError(
-                                  "node_acct_login/lab_error",
-                                  wrong ? text(wrongLogin) : failureWords(answer.failure(), screens().language()));
-                          }));
+    logInWith(context_, loginName_.text(), loginPassword_.text(), whileOpen([this](const Answer<Login>& answer) {
+                  request_.end();
+                  if (answer) return loggedIn(*answer);
+                  showError("node_acct_login/lab_error", failureWords(answer.failure(), screens().language()));
+              }));
 }
 
 void LoginView::registerAccount() {

@@ -3,6 +3,7 @@
 #include "component/ServerWords.h"
 #include "login/LoginChangePswView.h"
 #include "login/LoginConstants.h"
+#include "login/LoginController.h"
 #include "ui/Image.h"
 
 namespace palace {
@@ -11,11 +12,9 @@ namespace {
 constexpr std::string_view panels[] = {"def_node",   "reg_node",        "login_node",
                                        "guess_node", "auto_login_node", "find_psw_node"};
 
-constexpr Phrase wrongLogin{"The account or the password is wrong.", "账号或密码错误"};
 constexpr Phrase forgotPassword{"Forgot the password?", "忘记密码？"};
 constexpr Phrase pictureSaved{"The picture is saved as %s.", "截图已保存为%s。"};
 constexpr Phrase pictureFailed{"The picture could not be saved: %s", "截图保存失败：%s"};
-constexpr Phrase loginEnded{"The login of %s has ended. Please sign in again.", "%s的登录已失效，请重新登录。"};
 
 constexpr Vec2 closePlace{989.3f, 496.8f};
 constexpr Vec2 forgotLinkPlace{667, 303};
@@ -105,23 +104,13 @@ void OrvastSdkView::resume(const Login& remembered) {
     const int round = ++resumeRound_;
     root().after(autoLoginDelay, [this, round, remembered] {
         if (round != resumeRound_ || panel_ != Panel::autoLogin) return;
-        context_.server.resumeLogin(
-            remembered.token, whileOpen([this, round, remembered](const Answer<Login>& answer) {
-                if (round != resumeRound_) return;  // cancelled while the server was asked
-                if (answer) return signedIn(*answer);
-                const auto reason = answer.failure().reason;
-                if (reason == ServerFailure::WrongLogin || reason == ServerFailure::NotLoggedIn) {
-                    try {
-                        context_.home.forget();
-                    } catch (const DeviceHomeError&) {
-                    }
-                    name_.setText(remembered.account);
-                    screens().showMessage(text(loginEnded, {remembered.account}));
-                } else {
-                    screens().showMessage(failureWords(answer.failure(), screens().language()));
-                }
-                show(Panel::choice);
-            }));
+        resumeLogin(context_, remembered, whileOpen([this, round, remembered](const Answer<Login>& answer) {
+                        if (round != resumeRound_) return;  // cancelled while the server was asked
+                        if (answer) return signedIn(*answer);
+                        if (loginEnded(answer.failure())) name_.setText(remembered.account);
+                        screens().showMessage(resumeFailureWords(answer.failure(), remembered, screens().language()));
+                        show(Panel::choice);
+                    }));
     });
 }
 
@@ -154,17 +143,12 @@ void OrvastSdkView::registerAccount() {
 }
 
 void OrvastSdkView::logIn() {
-    const std::string account = name_.text();
-    if (!looksLikeAccountName(account) || !looksLikePassword(password_.text()))
-        return screens().showMessage(text(wrongLogin));
     if (!request_.start()) return;
-    context_.server.logIn(
-        account, password_.text(), whileOpen([this](const Answer<Login>& answer) {
-            request_.end();
-            if (answer) return signedIn(*answer);
-            const bool wrong = answer.failure().reason == ServerFailure::WrongLogin;
-            screens().showMessage(wrong ? text(wrongLogin) : failureWords(answer.failure(), screens().language()));
-        }));
+    logInWith(context_, name_.text(), password_.text(), whileOpen([this](const Answer<Login>& answer) {
+                  request_.end();
+                  if (answer) return signedIn(*answer);
+                  screens().showMessage(failureWords(answer.failure(), screens().language()));
+              }));
 }
 
 void OrvastSdkView::savePicture() {

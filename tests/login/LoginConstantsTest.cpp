@@ -1,6 +1,6 @@
-#include "login/LoginConstants.h"
-
 #include <gtest/gtest.h>
+
+#include "login/LoginConstants.h"
 
 namespace palace {
 namespace {
@@ -15,8 +15,8 @@ TEST(LoginConstants, TheFormsRefuseWhatTheServerWouldRefuse) {
         {"wei_ling_2", true, true, false},
         {"wei-ling", false, true, false},
         {std::string_view("abcdefghijklmnopqrstuvwxyz0123456"), false, true, false},  // 33 letters
-        {"梅花落满南山下", false, false, false},                                         // 7 characters
-        {"梅花落满南山下了", false, true, false},                                        // 8 characters
+        {"梅花落满南山下", false, false, false},                                      // 7 characters
+        {"梅花落满南山下了", false, true, false},                                     // 8 characters
         {"lan@example.com", false, true, true},
         {"lan@examplecom", false, true, false},
         {"@example.com", false, true, false},
