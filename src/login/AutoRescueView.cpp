@@ -58,6 +58,14 @@ AutoRescueView::AutoRescueView(Screens& screens, Check check) : Window(screens, 
     });
 }
 
+void AutoRescueView::onClosed() {
+    if (!running_.valid()) return;
+    auto left = std::make_shared<std::future<std::vector<std::string>>>(std::move(running_));
+    screens().attach(
+        {.deliver = [] {},
+         .pending = [left] { return left->wait_for(std::chrono::seconds(0)) != std::future_status::ready; }});
+}
+
 void AutoRescueView::report(const std::vector<std::string>& faults) {
     auto& message = find<Label>("txt_content");
     if (faults.empty()) {

@@ -24,8 +24,8 @@ public:
     bool checking() const { return running_.valid(); }
 
 private:
-    /// The view stays until the check has ended: it cannot be stopped halfway.
-    bool onBack() override { return checking() || Window::onBack(); }
+    /// A check that is left halfway runs to its end as the screens' background work.
+    void onClosed() override;
     void report(const std::vector<std::string>& faults);
 
     std::future<std::vector<std::string>> running_;

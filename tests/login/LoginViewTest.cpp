@@ -210,5 +210,19 @@ TEST_F(LoginViewTest, TheRepairButtonChecksTheContentAndReportsIt) {
     }
 }
 
+TEST_F(LoginViewTest, TheRepairViewCanBeLeftWhileItsCheckRuns) {
+    context.checkContent = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return std::vector<std::string>{};
+    };
+    openLogin(screens, context);
+    tap("auto_rescue_btn");
+    ASSERT_TRUE(screens.find<AutoRescueView>()->checking());
+    key(KeyCode::back);
+    EXPECT_FALSE(screens.find<AutoRescueView>());
+    tap("auto_rescue_btn");  // the one before runs on and ends by itself
+    EXPECT_TRUE(screens.find<AutoRescueView>());
+}
+
 }  // namespace
 }  // namespace palace
