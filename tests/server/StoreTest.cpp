@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <random>
+
 #include "server/InputRules.h"
 #include "server/LocalGameServer.h"
 #include "server/ServerFixture.h"
@@ -102,37 +104,59 @@ TEST_F(ServerTest, AStoreWithoutItsKeyIsDamagedAndAnUnwritableOneSaysSo) {
     EXPECT_THAT(unwritable.failure().detail, HasSubstr("not a folder"));
 }
 
-TEST_F(ServerTest, WhatWasConfirmedSurvivesAKilledProcess) {
-    int confirmations[2];
-    ASSERT_EQ(::pipe(confirmations), 0);
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        ::close(confirmations[0]);
-        ServerCore server(settings());
-        for (int n = 0;; ++n) {
-            const std::string account = "lady_" + std::to_string(n);
-            const auto login = server.registerAccount(account, "plum blossom");
-            if (!login || !server.createRole(login->token, 3, NewRole{"Role " + std::to_string(n), 1, 0})) ::_exit(2);
-            if (::write(confirmations[1], &n, sizeof n) != sizeof n) ::_exit(3);
-        }
+/// Registers accounts with a role each, one after another on one store, and tells `confirmations` the number of each
+/// as soon as the server has confirmed it, until it is killed.
+[[noreturn]] void writeUntilKilled(const ServerSettings& settings, int first, int confirmations) {
+    ServerCore server(settings);
+    for (int n = first;; ++n) {
+        const std::string account = "lady_" + std::to_string(n);
+        auto login = server.registerAccount(account, "plum blossom");
+        if (!login) login = server.logIn(account, "plum blossom");  // registered before the last kill
+        if (!login) ::_exit(2);
+        const auto role = server.createRole(login->token, 3, NewRole{"Role " + std::to_string(n), 1, 0});
+        if (!role && role.failure().reason != ServerFailure::RoleExists) ::_exit(2);
+        if (!server.finishSection(login->token, 3, 1)) ::_exit(2);
+        if (::write(confirmations, &n, sizeof n) != sizeof n) ::_exit(3);
     }
-    ::close(confirmations[1]);
-    int confirmed = -1;
-    for (int n; confirmed < 40 && ::read(confirmations[0], &n, sizeof n) == sizeof n;) confirmed = n;
-    ::kill(writer, SIGKILL);  // in the middle of some later write
-    int status = 0;
-    ::waitpid(writer, &status, 0);
-    ::close(confirmations[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
-    ASSERT_GE(confirmed, 40);
+}
 
-    for (int n = 0; n <= confirmed; ++n) {
-        const auto login = server().logIn("lady_" + std::to_string(n), "plum blossom");
-        ASSERT_TRUE(login) << n;
-        const auto role = server().enterZone(login->token, 3);
-        ASSERT_TRUE(role && *role) << n;
-        EXPECT_EQ((*role)->name, "Role " + std::to_string(n));
+// The writer is killed at a random moment, again and again on the same store: after some confirmations and some
+// microseconds more, so that the kill falls inside a write. PALACE_KILL_ROUNDS sets how many times.
+TEST_F(ServerTest, WhatWasConfirmedSurvivesAKilledProcess) {
+    const char* rounds = std::getenv("PALACE_KILL_ROUNDS");
+    std::mt19937 random(20261229);
+    int confirmed = -1;
+    for (int round = 0, last = rounds ? std::atoi(rounds) : 8; round < last; ++round) {
+        int confirmations[2];
+        ASSERT_EQ(::pipe(confirmations), 0);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            ::close(confirmations[0]);
+            writeUntilKilled(settings(), confirmed + 1, confirmations[1]);
+        }
+        ::close(confirmations[1]);
+        const int wanted = confirmed + 1 + std::uniform_int_distribution(0, 6)(random);
+        for (int n; confirmed < wanted && ::read(confirmations[0], &n, sizeof n) == sizeof n;) confirmed = n;
+        ::usleep(std::uniform_int_distribution<unsigned>(0, 3000)(random));
+        ::kill(writer, SIGKILL);
+        int status = 0;
+        ::waitpid(writer, &status, 0);
+        for (int n; ::read(confirmations[0], &n, sizeof n) == sizeof n;) confirmed = n;  // told before the kill
+        ::close(confirmations[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+        ASSERT_GE(confirmed, wanted);
+        core.reset();  // a server that opens the store anew, as after a crash
+
+        for (int n = 0; n <= confirmed; ++n) {
+            const auto login = server().logIn("lady_" + std::to_string(n), "plum blossom");
+            ASSERT_TRUE(login) << "round " << round << ", account " << n;
+            const auto role = server().enterZone(login->token, 3);
+            ASSERT_TRUE(role && *role) << "round " << round << ", account " << n;
+            EXPECT_EQ((*role)->name, "Role " + std::to_string(n));
+            EXPECT_EQ((*role)->lastSection, 1);
+        }
+        core.reset();
     }
 }
 
