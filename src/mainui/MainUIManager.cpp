@@ -10,6 +10,7 @@ namespace {
 
 constexpr Phrase notKept{"Your progress could not be kept: %s", "进度未能保存：%s"};
 constexpr Phrase tryAgain{"Please try again later.", "请稍后再试。"};
+constexpr Phrase secondRole{"Fellow Candidate", "同来应选的人"};
 constexpr Phrase wholeStoryRead{"You have read the whole story.", "剧情已全部读完。"};
 
 /// A window wider than 2:1 is a wide screen, whose edges the guide's `ipx_` values keep clear of.
@@ -81,7 +82,13 @@ std::optional<std::int64_t> MainUIManager::expToLevelUp() const {
 }
 
 StoryContext MainUIManager::storyContext() const {
-    return {talks_, npcs_, story_, figures_, sex(), role().name, worn()};
+    StoryContext context{talks_, npcs_, story_, figures_, sex(), role().name, worn()};
+    // The second figure of the player's side, a newcomer of the same sex, wears the starting finery of another career.
+    context.secondRoleName = secondRole.in(screens_.language());
+    context.secondRoleSex = sex();
+    const StartingOutfit* other = heroes_.startingOutfit(Career{role().career % 3 + 1}, sex());
+    if (other) context.secondRoleWorn = Outfit(other->worn);
+    return context;
 }
 
 const StorySection* MainUIManager::nextSection() const {

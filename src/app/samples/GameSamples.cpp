@@ -1,9 +1,13 @@
+#include <cstdlib>
+
 #include "app/samples/ScreenSamples.h"
 #include "component/OptSucView.h"
+#include "mainui/MainEntry.h"
 #include "modules/figure/view/FigureNode.h"
 #include "modules/hero/HeroData.h"
 #include "modules/story/view/StoryComItem.h"
 #include "modules/story/view/StoryView.h"
+#include "server/LocalGameServer.h"
 
 namespace palace {
 namespace {
@@ -11,22 +15,92 @@ namespace {
 constexpr Phrase robeName{"Glaze Robe", "琉璃袍"};
 constexpr Phrase gownName{"Peach Blossom Gown", "桃夭襦裙"};
 constexpr Phrase heroName{"Lin Yue", "林月"};
+constexpr Phrase secondRole{"Fellow Candidate", "同来应选的人"};
 constexpr Phrase bubbleLine{"The peaches are early this year. Someone has been tending them at night.",
                             "今年的桃花开得早，夜里有人照看过它们。"};
 
 /// The tables that a story sample's windows read, for as long as they are open.
 struct StoryTables {
-    explicit StoryTables(TableStore& tables) : talks(tables), npcs(tables), story(tables), figures(tables) {}
+    explicit StoryTables(TableStore& tables)
+        : talks(tables), npcs(tables), story(tables), figures(tables), heroes(tables) {}
 
     StoryContext context(Language language) const {
-        return {talks, npcs, story, figures, Sex::Female, heroName.in(language), {}};
+        const auto outfit = [this](int career) {
+            const StartingOutfit* found = heroes.startingOutfit(Career{career}, Sex::Female);
+            return found ? Outfit(found->worn) : Outfit{};
+        };
+        StoryContext context{talks, npcs, story, figures, Sex::Female, heroName.in(language), outfit(1)};
+        context.secondRoleName = secondRole.in(language);
+        context.secondRoleWorn = outfit(2);
+        return context;
     }
 
     TalkData talks;
     NpcData npcs;
     StoryData story;
     FigureData figures;
+    HeroData heroes;
 };
+
+/// A new role on a server of its own, in a folder that goes with it, for as long as the screens are shown.
+struct SampleGame {
+    explicit SampleGame(Client& client)
+        : folder(makeFolder()),
+          server(ServerSettings{.folder = folder / "server",
+                                .content = client.screens().content(),
+                                .language = client.screens().language(),
+                                .passwordCost = PasswordCost::least()}),
+          session{client.tables(), server, {}, {}, [] {}} {}
+    ~SampleGame() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    static std::filesystem::path makeFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "palace-game-XXXXXX").string();
+        if (!::mkdtemp(name.data())) throw std::runtime_error("Cannot make a folder for the sample game");
+        return name;
+    }
+
+    std::filesystem::path folder;
+    LocalGameServer server;
+    GameSession session;
+};
+
+/// The main screen of a new role that has seen the tutorial's opening talks, or has finished `sections` too.
+void mainScreen(Client& client, int sections) {
+    const auto game = std::make_shared<SampleGame>(client);
+    Screens& screens = client.screens();
+    screens.attach({[game] { game->server.deliverAnswers(); }, [game] { return game->server.owesAnswers(); }});
+    const NewRole role{heroName.in(screens.language()), 1, 0};
+    const auto finish = std::make_shared<std::function<void(int)>>();
+    *finish = [game, finish, &screens](int left) {
+        if (left == 0) return enterGame(screens, game->session);
+        const int next = game->session.role.lastSection;
+        const StoryData story(game->session.tables);
+        const StorySection* section =
+            next == 0 ? story.section(StoryData::firstSection) : story.next(*story.section(StorySectionId{next}));
+        game->server.finishSection(game->session.login.token, 1, raw(section->id),
+                                   [game, finish, left](const Answer<Role>& answer) {
+                                       if (answer) game->session.role = *answer;
+                                       (*finish)(answer ? left - 1 : 0);
+                                   });
+    };
+    game->server.registerGuest([game, role, finish, sections](const Answer<GuestLogin>& guest) {
+        if (!guest) return;
+        game->session.login = guest->login;
+        game->server.createRole(guest->login.token, 1, role, [game, finish, sections](const Answer<Role>& created) {
+            if (!created) return;
+            game->session.role = *created;
+            const GuideRecord opening{{31}, {13101, 13102, 13103, 13104}};
+            game->server.recordGuide(game->session.login.token, 1, opening,
+                                     [game, finish, sections](const Answer<Role>& recorded) {
+                                         if (recorded) game->session.role = *recorded;
+                                         (*finish)(sections);
+                                     });
+        });
+    });
+}
 
 OptSuccess success(Client& client, OptSuccess::Operation operation, OptSuccess::Subject subject) {
     const Language language = client.screens().language();
@@ -72,6 +146,10 @@ void addGameSamples(ScreenSamples& samples) {
             client.screens().open<OptSucView>(success(client, shown.first, shown.second));
         };
 
+    samples["res/ui/mainui/mainui"] = [](Client& client) { mainScreen(client, 0); };
+    samples["res/ui/mainui/mainui:later"] = [](Client& client) { mainScreen(client, 12); };
+    samples["res/ui/guide/guide"] = [](Client& client) { mainScreen(client, 0); };
+
     samples["res/ui/story/story_view"] = [](Client& client) {
         const auto tables = std::make_shared<StoryTables>(client.tables());
         client.screens().open<StoryView>(tables->context(client.screens().language()),
@@ -81,7 +159,7 @@ void addGameSamples(ScreenSamples& samples) {
         const auto tables = std::make_shared<StoryTables>(client.tables());
         client.screens().open<StoryView>(
             tables->context(client.screens().language()),
-            StoryView::SectionPlay{StorySectionId{1001}, [tables](StorySectionId) { return true; }});
+            StoryView::SectionPlay{StoryData::firstSection, [tables](StorySectionId) { return true; }});
     };
     samples["res/ui/story/story_npc_small_item"] = [](Client& client) {
         const auto tables = std::make_shared<StoryTables>(client.tables());

@@ -70,6 +70,7 @@ void GuideView::showStep(const GuideStep& step, ScreenShape shape) {
     auto& click = find("panel_click");
     auto& lock = find("panel_lock");
     const auto hole = step.hole(shape);
+    hole_ = hole ? std::optional(rectOf(*hole)) : std::nullopt;
     if (hole) {
         // The blocker covers all but the hole; the hole hears of a tap and passes it on to the control below.
         const Rect place = rectOf(*hole);
@@ -166,9 +167,14 @@ void GuideView::showLabel(std::string_view text, Vec2 point, const GuidePlacemen
     while (words.size().y > room && words.style().fontSize > smallestText)
         words.setFontSize(words.style().fontSize - 1);
 
+    // The bubble keeps clear of the hole, on the side that the placement names.
     const Vec2 side = sideOf(placement);
-    const Vec2 middle = point + side * (hintDistance + bubbleSize.y / 2 + 30) * Vec2{1.4f, 1};
-    Vec2 corner = middle - bubbleSize / 2;
+    const Rect target = hole_ ? *hole_ : Rect::at(point, {});
+    Vec2 corner = point - bubbleSize / 2;
+    if (side.x < 0) corner.x = target.x - hintDistance - bubbleSize.x;
+    if (side.x > 0) corner.x = target.right() + hintDistance;
+    if (side.y > 0) corner.y = target.top() + hintDistance;
+    if (side.y < 0) corner.y = target.y - hintDistance - bubbleSize.y;
     corner.x = std::clamp(corner.x, 4.0f, canvasSize.x - bubbleSize.x - 4);
     corner.y = std::clamp(corner.y, 4.0f, canvasSize.y - bubbleSize.y - 4);
     bubble.setPosition(corner).setVisible(true);

@@ -35,7 +35,8 @@ private:
     void placeSkip(const std::optional<Rect>& hole);
 
     GuideManager& guide_;
-    Widget& hints_;  // the fingers and highlights of the running step
+    Widget& hints_;
+    std::optional<Rect> hole_;  // of the running step  // the fingers and highlights of the running step
 };
 
 }  // namespace palace

@@ -14,11 +14,12 @@ struct StoryContext {
     const NpcData& npcs;
     const StoryData& story;
     const FigureData& figures;
-    Sex sex = Sex::Female;  // also chooses the line of chapter titles
-    std::string roleName;   // on the plate when the player speaks
-    Outfit worn;            // what the player's figure wears
-    std::string secondRoleName{};
+    Sex sex = Sex::Female;         // also chooses the line of chapter titles
+    std::string roleName;          // on the plate when the player speaks
+    Outfit worn;                   // what the player's figure wears
+    std::string secondRoleName{};  // of the second figure of the player's side
     Outfit secondRoleWorn{};
+    Sex secondRoleSex = Sex::Female;
 };
 
 }  // namespace palace

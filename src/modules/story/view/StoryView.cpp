@@ -67,7 +67,7 @@ StoryView::StoryView(Screens& screens, StoryContext context)
 StoryView::StoryView(Screens& screens, StoryContext context, TalkPlay play) : StoryView(screens, std::move(context)) {
     talkPlay_ = std::move(play);
     find("node_section").setVisible(false);
-    runner_.play(context_.talks, TalkTable::Story, talkPlay_->talk);
+    runner_.play(context_.talks, talkPlay_->table, talkPlay_->talk);
 }
 
 StoryView::StoryView(Screens& screens, StoryContext context, SectionPlay play)

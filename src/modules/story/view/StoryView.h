@@ -30,6 +30,7 @@ public:
     struct TalkPlay {
         TalkId talk;
         std::function<void(bool played)> onEnd;
+        TalkTable table = TalkTable::Story;
     };
 
     /// Sections of the chain, from the plot review. The next-section buttons go only to sections that `mayPlay`.
