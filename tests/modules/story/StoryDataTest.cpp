@@ -14,6 +14,9 @@ TEST(StoryData, TheChainCrossesChapterBordersAndEnds) {
     EXPECT_THAT(openingTalks, testing::ElementsAre(1, 3, 4, 7, 8, 10));
     EXPECT_EQ(story.next(*story.section(StorySectionId{6}))->id, StorySectionId{1001});
     EXPECT_EQ(story.next(*chain.back()), nullptr);
+    EXPECT_EQ(chain.back()->id, StorySectionId{13030});
+    EXPECT_EQ(chain.back()->task_id, TaskId{104090});
+    EXPECT_EQ(chain.back()->talk_id, TalkId{10408});
     EXPECT_EQ(story.chainFrom(StorySectionId{1001}).size(), chain.size() - 6);
     EXPECT_TRUE(story.chainFrom(StorySectionId{7}).empty());
 }
