@@ -14,7 +14,7 @@ constexpr Phrase cannotPlay{"This scene cannot be played: %s", "剧情无法播�
 
 constexpr Color lineColor{65, 63, 63};
 constexpr float lineFontSize = 28;
-constexpr Vec2 lineCorner{128, 204};  // the upper left of the line in the talk box
+constexpr Vec2 lineCorner{128, 188};  // the upper left of the line in the talk box
 constexpr float lineWidth = 1078;
 constexpr float lineGap = 8;
 
@@ -109,22 +109,17 @@ void StoryView::step() {
     const double now = screens().canvas().time();
     const double elapsed = now - lastTime_;
     lastTime_ = now;
-    if (line_->length() > 0 && writing_ < static_cast<float>(line_->length())) {
-        writing_ += static_cast<float>(elapsed) * lettersPerSecond;
-        line_->reveal(static_cast<std::size_t>(writing_));
-    }
-    find("node_talk/img_tips")
-        .setVisible(runner_.state() == ScriptRunner::State::AwaitingTap &&
-                    writing_ >= static_cast<float>(line_->length()));
+    find("node_talk/img_tips").setVisible(runner_.state() == ScriptRunner::State::AwaitingTap && !writing_);
     runner_.advance(Duration(elapsed));
 }
 
 void StoryView::tapScene() {
     if (runner_.state() != ScriptRunner::State::AwaitingTap) return;
-    if (writing_ < static_cast<float>(line_->length())) {
+    if (writing_) {
         // The first tap shows the whole line; the next goes on.
-        writing_ = static_cast<float>(line_->length());
+        line_->stopActions();
         line_->reveal(line_->length());
+        writing_ = false;
         return;
     }
     runner_.tap();
@@ -144,8 +139,9 @@ void StoryView::clearStage() {
     find<Image>("bg_scene").setFrame("res/bg_1.png").setSize({242, 242});
     find("node_sel").setVisible(false);
     hideChoice();
+    line_->stopActions();
     line_->setText("");
-    writing_ = 0;
+    writing_ = false;
     find("node_talk/img_name").setVisible(false);
 }
 
@@ -251,9 +247,17 @@ void StoryView::showLine(const StageFigure* speaker, std::string_view text) {
     plate.setVisible(speaker != nullptr);
     if (speaker) find<Label>("node_talk/img_name/txt_name").setText(speakerName(*speaker)).setMaxWidth(320);
     dimAllBut(speaker ? figures_[std::size_t(speaker->place)] : nullptr);
+    line_->stopActions();
     line_->setText(text);
-    writing_ = 0;
     line_->reveal(0);
+    writing_ = true;
+    const std::size_t letters = line_->length();
+    line_->animate(
+        static_cast<float>(letters) / lettersPerSecond,
+        [this, letters](float progress) {
+            line_->reveal(static_cast<std::size_t>(progress * static_cast<float>(letters)));
+        },
+        [this] { writing_ = false; });
 }
 
 void StoryView::stopSpeaking(const StageFigure& figure) {

@@ -94,7 +94,7 @@ private:
     std::vector<Button*> choices_;
     std::vector<Button*> addedChoices_;
     double lastTime_ = 0;
-    float writing_ = 0;  // letters of the line that are shown
+    bool writing_ = false;  // the line is being written out
 };
 
 }  // namespace palace
