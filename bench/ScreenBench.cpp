@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <functional>
+#include <limits>
 #include <iostream>
 
 #include "Ratio.h"
@@ -32,6 +34,38 @@ DrawList fullScreenQuad(Renderer& renderer, PixelSize view) {
     return list;
 }
 
+/// The least of a few timings of `work`, in seconds.
+double quickest(const std::function<void()>& work) {
+    double best = std::numeric_limits<double>::max();
+    for (int round = 0; round < 5; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+/// From nothing to the first frame of the client on the display, against a bare window with a GL context that
+/// shows one empty frame. Each has the device to itself, as a process would.
+double firstFrameRatio(const Locations& locations) {
+    const double bare = quickest([] {
+        SdlDisplay display(canvasPixels, SdlDisplay::Mode::offscreen);
+        GlesRenderer renderer(display);
+        renderer.present(DrawList{.view = canvasPixels});
+        renderer.finish();
+    });
+    const double client = quickest([&locations] {
+        SdlPlatform device(canvasPixels, SdlDisplay::Mode::offscreen, locations.font, locations.sounds(),
+                           [](std::string_view line) { std::cerr << line << '\n'; });
+        Client client(device.interfaces(), ClientOptions{});
+        client.start();
+        client.screens().update(Screens::frameSeconds);
+        client.screens().canvas().present();
+        device.renderer.finish();
+    });
+    return client / bare;
+}
+
 double processSeconds() {
     rusage use{};
     getrusage(RUSAGE_SELF, &use);
@@ -44,6 +78,7 @@ double processSeconds() {
 int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const Locations locations = Locations::ofThisBuild();
+    const double firstFrame = firstFrameRatio(locations);
     SdlPlatform device(canvasPixels, SdlDisplay::Mode::offscreen, locations.font, locations.sounds(),
                        [](std::string_view line) { std::cerr << line << '\n'; });
 
@@ -68,6 +103,7 @@ int main(int argc, char** argv) {
     });
 
     bench::Report report("Screens: the shared dialogs over a window", argc, argv);
+    report.atMost("the client's first frame / a bare window with a GL context", firstFrame, 2);
     for (const auto& [name, calls] : drawCalls)
         report.atMost(concat("draw calls of ", name), static_cast<double>(calls), 16);
     for (const auto& [name, calls] : drawCalls)

@@ -51,7 +51,7 @@ void LocalGameServer::serve() {
 }
 
 void LocalGameServer::deliverAnswers() {
-    std::deque<std::function<void()>> arrived;
+    std::vector<std::function<void()>> arrived;  // allocates nothing in a frame without answers
     {
         std::lock_guard lock(mutex_);
         arrived.swap(answers_);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "server/ServerCore.h"
 
@@ -62,7 +63,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<std::function<void()>()>> requests_;
-    std::deque<std::function<void()>> answers_;
+    std::vector<std::function<void()>> answers_;
     std::size_t owed_ = 0;  // requests whose replies are yet to be called
     bool stopping_ = false;
     std::thread worker_;  // last, so that it starts when all else stands
