@@ -165,6 +165,16 @@ TEST_F(MainUIViewTest, AStoryClosedInTheMiddleOfAMoveFinishesNothingAndFreesTheG
     EXPECT_TRUE(server.sectionsRead.empty());
 }
 
+TEST_F(MainUIViewTest, AGuideTalkThatCannotBePlayedIsToldAndTheGuideGoesOn) {
+    TableStore broken(editedContent("guide_guide", "talkStory_16", "talkStory_99999"), Language::English);
+    GameSession game{broken, server, {}, server.role, {}};
+    enterGame(screens, game);
+    settle();
+    EXPECT_THAT(std::string(screens.message()), testing::HasSubstr("99999"));
+    EXPECT_EQ(stepId(), 13103);
+    ASSERT_NE(screens.find<StoryView>(), nullptr);
+}
+
 TEST_F(MainUIViewTest, ALockedWindowShowsItsForbiddingText) {
     finishTutorial();
     enter();

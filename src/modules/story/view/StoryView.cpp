@@ -136,7 +136,8 @@ void StoryView::clearStage() {
     picture_ = nullptr;
     if (black_) black_->remove();
     black_ = nullptr;
-    find<Image>("bg_scene").setFrame("res/bg_1.png").setSize({242, 242});
+    // Behind a script that sets no background the scene is dark.
+    find("bg_scene").setVisible(false);
     find("node_sel").setVisible(false);
     hideChoice();
     line_->stopActions();
@@ -146,7 +147,7 @@ void StoryView::clearStage() {
 }
 
 void StoryView::showBackground(int number) {
-    find<Image>("bg_scene").setFrame(backgroundFrame(number)).setSize(canvasSize);
+    find<Image>("bg_scene").setFrame(backgroundFrame(number)).setSize(canvasSize).setVisible(true);
 }
 
 Widget& StoryView::blackCover() {
