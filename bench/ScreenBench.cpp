@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <functional>
-#include <limits>
 #include <iostream>
+#include <limits>
 
 #include "Ratio.h"
 #include "app/Client.h"
