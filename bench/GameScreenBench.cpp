@@ -28,8 +28,8 @@ DrawList fullScreenQuad(Renderer& renderer, PixelSize view) {
     return list;
 }
 
-void tap(Screens& screens, const Widget& widget) {
-    const Vec2 point = screens.canvas().toView()(widget.boundsOnCanvas().center());
+void tapAt(Screens& screens, Vec2 place) {
+    const Vec2 point = screens.canvas().toView()(place);
     screens.handle(PointerEvent{PointerEvent::Phase::down, point});
     screens.handle(PointerEvent{PointerEvent::Phase::up, point});
     screens.settle();
@@ -43,7 +43,7 @@ int playSections(Screens& screens, int most) {
         if (!story) return played;
         const Widget& next = story->find("node_section/node_section_rt/btn_next");
         if (!next.visible()) return played;
-        tap(screens, next);
+        tapAt(screens, next.boundsOnCanvas().center());
         ++played;
     }
     return played;
@@ -63,6 +63,10 @@ int main(int argc, char** argv) {
         auto& client = *clients.emplace_back(std::make_unique<Client>(device.interfaces(), ClientOptions{}));
         showScreen(client, screen);
         client.screens().settle();
+        // The story scene is drawn with two figures on its stage, one of them the player's.
+        if (auto* story = client.screens().find<StoryView>())
+            for (int line = 0; line < 60 && story->find("node_role").children().size() < 2; ++line)
+                tapAt(client.screens(), {600, 400});
         const DrawList& picture = client.screens().canvas().paint();
         const std::string name(screen.substr(screen.rfind('/') + 1));
         drawCalls.emplace_back(name, picture.calls.size());

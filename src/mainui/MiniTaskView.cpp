@@ -95,7 +95,7 @@ void MiniTaskView::go() {
         case Tab::Story: return game_.playNextSection();
         case Tab::Daily: {
             const auto quests = game_.activity().questsOffered(game_.role().level);
-            if (!quests.empty()) screens_.openView(quests.front()->open_win);
+            if (!quests.empty() && !quests.front()->open_win.view.empty()) screens_.openView(quests.front()->open_win);
             return;
         }
         case Tab::Achievement: screens_.openView("AchievementView"); return;
