@@ -38,7 +38,8 @@ CREATE INDEX logins_of_account ON logins(account);
 CREATE TABLE failures(
     key TEXT PRIMARY KEY,
     count INTEGER NOT NULL,
-    until INTEGER NOT NULL);
+    until INTEGER NOT NULL,
+    last INTEGER NOT NULL);
 CREATE TABLE mail_codes(
     account INTEGER NOT NULL REFERENCES accounts(id),
     purpose TEXT NOT NULL,
@@ -230,16 +231,17 @@ std::optional<ServerFailure> ServerCore::Store::throttled(const std::string& key
 }
 
 void ServerCore::Store::failed(const std::string& key) {
-    Statement find = database.prepare("SELECT count FROM failures WHERE key = ?1");
+    Statement find = database.prepare("SELECT count, last FROM failures WHERE key = ?1");
     find.bind({key});
-    const std::int64_t count = find.step() ? find.integer(0) + 1 : 1;
+    const bool recent = find.step() && now() - find.integer(1) < forgetFailuresAfter;
+    const std::int64_t count = recent ? find.integer(0) + 1 : 1;
     std::int64_t until = 0;
     if (count > freeFailures) {
         const std::int64_t doublings = std::min<std::int64_t>(count - freeFailures - 1, 20);
         until = now() + std::min(firstWait << doublings, longestWait);
     }
-    database.prepare("INSERT OR REPLACE INTO failures(key, count, until) VALUES(?1, ?2, ?3)")
-        .bind({key, count, until})
+    database.prepare("INSERT OR REPLACE INTO failures(key, count, until, last) VALUES(?1, ?2, ?3, ?4)")
+        .bind({key, count, until, now()})
         .run();
 }
 

@@ -76,6 +76,7 @@ public:
     static constexpr std::size_t inheritCodeLength = 12;  // 60 bits
     static constexpr int freeFailures = 4;                // before the next try must wait
     static constexpr std::int64_t firstWait = 10, longestWait = 15 * 60;
+    static constexpr std::int64_t forgetFailuresAfter = 60 * 60;  // without a further failure
 
 private:
     struct Store;

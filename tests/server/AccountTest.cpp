@@ -142,6 +142,12 @@ TEST_F(ServerTest, RepeatedFailuresAreSlowedAlikeForKnownAndUnknownAccounts) {
     EXPECT_TRUE(server().logIn("lady_cui", "plum blossom"));
     EXPECT_EQ(reasonOf(server().logIn("lady_cui", "wrong password")), ServerFailure::WrongLogin);
     EXPECT_TRUE(server().logIn("lady_cui", "plum blossom"));  // a success forgives the failures before it
+
+    for (int failure = 0; failure < ServerCore::freeFailures; ++failure) server().logIn("lady_nobody", "wrong one");
+    pass(ServerCore::forgetFailuresAfter);
+    EXPECT_EQ(reasonOf(server().logIn("lady_nobody", "wrong one")), ServerFailure::WrongLogin);
+    EXPECT_EQ(reasonOf(server().logIn("lady_nobody", "wrong one")), ServerFailure::WrongLogin)
+        << "an hour without failures forgets them";
 }
 
 TEST_F(ServerTest, BindsAMailboxWithACodeFromTheOutbox) {
