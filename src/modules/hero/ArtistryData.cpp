@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "common/table/Findings.h"
+#include "modules/item/ItemIds.h"
 
 namespace palace {
 namespace {
 
 constexpr Rate luckyDayBonus{2000};
 constexpr int artIdBase = 10000;  // art 10000 + n raises attribute n
+constexpr ItemId soulStones[] = {ItemId{20900}, ItemId{20901}};
 
 }  // namespace
 
-ArtistryData::ArtistryData(TableStore& tables) : arts_(tables), levels_(tables), exp_(tables) {}
+ArtistryData::ArtistryData(TableStore& tables) : items_(tables), arts_(tables), levels_(tables), exp_(tables) {}
 
 std::optional<AttrBlock> ArtistryData::bonus(ArtId id, int at) const {
     const ArtLevel* row = level(id, at);
@@ -66,7 +68,15 @@ void ArtistryData::check(Findings& findings) const {
         }
         findings.expectOrdered(levels, &ArtLevel::attr_val, std::less{}, "an art's bonus rises with its level");
     }
-    for (const ArtExp& material : exp_) findings.expect(material.exp > 0, material.exp, "a material gives some EXP");
+    for (const ArtExp& material : exp_) {
+        findings.expect(material.exp > 0, material.exp, "a material gives some EXP");
+        findings.expect(
+            items_.hasType(material.item_id, item_type::soul) || std::ranges::count(soulStones, material.item_id) > 0,
+            material.item_id, "only souls and soul stones feed an art");
+    }
+    for (const ItemBase& goods : items_.allGoods())
+        if (goods.type == item_type::soul)
+            findings.expect(expOf(goods.base_id).has_value(), exp_, "soul ", goods.base_id, " needs its art EXP");
 }
 
 }  // namespace palace

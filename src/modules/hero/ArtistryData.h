@@ -6,6 +6,7 @@
 #include "common/Bag.h"
 #include "common/forms/Attributes.h"
 #include "common/table/Rows.h"
+#include "modules/item/ItemData.h"
 
 namespace palace {
 
@@ -84,6 +85,7 @@ public:
     void check(Findings& findings) const;
 
 private:
+    ItemData items_;
     Rows<Art, &Art::id> arts_;
     Rows<ArtLevel, &ArtLevel::id, &ArtLevel::level> levels_;
     Rows<ArtExp, &ArtExp::item_id> exp_;

@@ -192,6 +192,8 @@ void FateData::check(Findings& findings) const {
             findings.expect(!companion || !companion->isMainRole, fate.require, "hero ", partner, " is no partner");
             findings.expect(partner != fate.hero_id, fate.require, "a hero is no companion of its own");
         }
+        if (need.kind == FateRequirement::Kind::Companions)
+            findings.expect(need.partners.size() <= 2, fate.require, "a fate names one companion or two");
         if (need.kind == FateRequirement::Kind::Gear) {
             const ItemEqm* piece = items_.gear(need.piece);
             findings.expect(isGear(need.piece), fate.require, "item ", need.piece, " is no gear");
@@ -203,10 +205,29 @@ void FateData::check(Findings& findings) const {
             findings.expect(need.count <= gearSlotCount, fate.require, "a hero wears ", gearSlotCount, " pieces");
     }
 
+    checkMainRoleFates(findings);
+
     findings.expectCounting(slots_, &BackupSlot::fate_id, 1);
     for (const BackupSlot& slot : slots_)
         findings.expect((slot.lev_limit > 0) + (slot.money_limit > 0) + (slot.vip_limit > 0) == 1, slot,
                         "a slot opens by exactly one condition");
+}
+
+void FateData::checkMainRoleFates(Findings& findings) const {
+    const HeroBase* first = heroes_.mainRole(allCareers[0]);
+    if (!first) return;
+    const RowGroup<HeroFate> model = fatesOf(first->baseId);
+    for (Career career : allCareers) {
+        const HeroBase* role = heroes_.mainRole(career);
+        if (!role) continue;
+        const RowGroup<HeroFate> own = fatesOf(role->baseId);
+        if (!findings.expect(own.size() == model.size(), fates_, "main role ", role->baseId, " needs ", model.size(),
+                             " fates like the others"))
+            continue;
+        for (std::size_t place = 0; place < own.size(); ++place)
+            findings.expect(own[place].require == model[place].require && own[place].name == model[place].name,
+                            own[place], "the main roles share the conditions and names of their fates");
+    }
 }
 
 }  // namespace palace

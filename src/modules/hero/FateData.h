@@ -107,6 +107,7 @@ public:
 
 private:
     std::optional<std::string> requirementText(const FateRequirement& requirement) const;
+    void checkMainRoleFates(Findings& findings) const;
 
     HeroData heroes_;
     ItemData items_;

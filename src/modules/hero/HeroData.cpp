@@ -147,6 +147,13 @@ std::optional<ItemId> HeroData::soulOf(HeroId id) const {
     return ItemId{raw(id)};
 }
 
+Result<Exchange> HeroData::activate(HeroId partner, const Bag& bag) const {
+    const HeroBase* found = hero(partner);
+    if (!found) return Refusal::Unknown;
+    if (found->isMainRole) return Refusal::NotAllowed;
+    return bag.pay(found->activate_cost);
+}
+
 void HeroData::check(Findings& findings) const {
     for (Career career : allCareers)
         findings.expect(mainRole(career), heroes_, "career ", career, " needs main role ", mainRoleOf(career));

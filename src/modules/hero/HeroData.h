@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/Bag.h"
 #include "common/Decimal.h"
 #include "common/Result.h"
 #include "common/forms/Attributes.h"
@@ -146,6 +147,9 @@ public:
 
     /// A partner's soul item has the partner's number. A main role has none.
     std::optional<ItemId> soulOf(HeroId hero) const;
+
+    /// The souls that make a partner the player's own. A main role is the player's from the start.
+    Result<Exchange> activate(HeroId partner, const Bag& bag) const;
 
     void check(Findings& findings) const;
 

@@ -106,13 +106,25 @@ Result<Exchange> PartnerRiseData::transferSouls(HeroId from, HeroId to, int soul
 void PartnerRiseData::check(Findings& findings) const {
     findings.expectCounting(qualitySteps_.sorted(), &QualityStep::quality, 0);
     findings.expect(!qualityStep(Quality::Celestial), qualitySteps_, "no step follows the highest quality");
-    for (const QualityStep& step : qualitySteps_)
+    for (const QualityStep& step : qualitySteps_) {
         for (const ItemCount& edict : step.cost)
             findings.expect(edict.id >= lowestEdict && edict.id <= highestEdict, step.cost, "item ", edict.id,
                             " is no edict");
+        const bool toTop = step.quality == Quality::Legendary;
+        if (!toTop)
+            findings.expect(countOf(step.cost, stepped(lowestEdict, raw(step.quality))) == 10, step.cost,
+                            "a step below Legendary takes ten edicts of its own tier");
+        findings.expect((countOf(step.cost, highestEdict) > 0) == toTop, step.cost,
+                        "only the step to the highest quality takes the highest edict");
+    }
 
     findings.expectCounting(fees_.sorted(), &SoulTransferFee::quality, 0);
     findings.expect(fees_.size() == 6, fees_, "each quality needs a fee");
+    for (const SoulTransferFee& fee : fees_) {
+        const int cube = (raw(fee.quality) + 1) * (raw(fee.quality) + 1) * (raw(fee.quality) + 1);
+        if (fee.quality < Quality::Celestial)
+            findings.expectEqual(fee.coin, 1000 * cube, "the fee is 1000 × (quality + 1)³ below Celestial");
+    }
     checkStars(findings);
 }
 

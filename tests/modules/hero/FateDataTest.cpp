@@ -155,6 +155,7 @@ TEST_F(FateDataTest, TheCheckHoldsTheRowsToTheirRules) {
         {"hero_fate_hero_fate_base", "HP +24%", "HP +25%", "the text tells the condition and bonus"},
         {"hero_fate_hero_fate_base", "{1,[20007]}", "{1,[10002]}", "is no partner"},
         {"hero_fate_hero_fate_base", "{4,2,5}", "{4,2,6}", "wears 5 pieces"},
+        {"hero_fate_hero_fate_base", "name = com_tab[5]", "name = \"United\"", "share the conditions and names"},
         {"hero_fate_hero_backup", "lev_limit = 0, money_limit = 0, vip_limit = 3",
          "lev_limit = 1, money_limit = 0, vip_limit = 3", "exactly one condition"},
     });

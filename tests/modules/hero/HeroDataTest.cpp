@@ -35,6 +35,13 @@ TEST_F(HeroDataTest, TheMainRoleOfACareerIsTenThousandAndItAndHasNoSoul) {
     EXPECT_EQ(heroes.hero(HeroId{20043}), nullptr);
 }
 
+TEST_F(HeroDataTest, APartnerIsActivatedWithItsOwnSouls) {
+    EXPECT_EQ(heroes.activate(musician, Bag(items("{20001,20}")))->paid, items("{20001,20}"));
+    EXPECT_EQ(heroes.activate(general, Bag(items("{20042,24}"))).refusal(), Refusal::NotEnoughItems);
+    EXPECT_EQ(heroes.activate(swordsman, {}).refusal(), Refusal::NotAllowed);
+    EXPECT_EQ(heroes.activate(HeroId{20043}, {}).refusal(), Refusal::Unknown);
+}
+
 TEST_F(HeroDataTest, AttributesGrowFromLevelOneAndAreRoundedDownOnceAtTheEnd) {
     using enum AttrId;
     struct Case {

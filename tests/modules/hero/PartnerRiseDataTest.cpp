@@ -117,10 +117,13 @@ TEST_F(PartnerRiseDataTest, TheCheckHoldsTheRowsToTheirRules) {
         {"hero_star_up", "need_items = \"{20001,80}\"", "need_items = \"{20002,80}\"", "own souls"},
         {"hero_star_up", "need_items = \"{20001,80}\"", "need_items = \"{20001,30}\"", "no fewer souls"},
         {"hero_quality_up", "{21000,10}", "{21005,10}", "is no edict"},
+        {"hero_quality_up", "{21001,20},{21002,10}", "{21001,20},{21002,10},{21004,1}", "only the step to the highest"},
+        {"hero_soul_transf", "coin = 27000", "coin = 27001", "1000 × (quality + 1)³"},
     });
     expectFindings<ArtistryData>({
         {"artistry_artistry_attr", "need_exp = 16,", "need_exp = 17,", "4 × (level + 1)²"},
         {"artistry_artistry_attr", "attr_val = 210}", "attr_val = 10}", "rises with its level"},
+        {"artistry_artistry_exp", "[20900]={item_id = 20900", "[21000]={item_id = 21000", "only souls and soul stones"},
     });
 }
 
