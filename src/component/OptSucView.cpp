@@ -85,7 +85,8 @@ void OptSucView::showChanges() {
         const OptSuccess::Change& change = success_.changes[index];
         Widget& row = screens().addLayout(panel, "res/ui/component/opt_suc_attr_item");
         const auto column = static_cast<float>(index % columns);
-        const auto line = static_cast<float>(index / columns);
+        const std::size_t lineIndex = index / columns;
+        const auto line = static_cast<float>(lineIndex);
         row.setPosition({firstColumn + rowStep.x * column,
                          roomBelow ? firstRowY + rowStep.y * line : firstRowY - rowStep.y * line});
         row.find<Image>("img_attr").setFrame("res/attr_icon_" + std::to_string(change.attr) + ".png");

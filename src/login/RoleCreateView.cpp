@@ -118,7 +118,7 @@ void RoleCreateView::create() {
             requestOut_ = false;
             find<Button>("node_func/btn_enter").setEnabled(true);
             if (!answer) return screens().showMessage(failureWords(answer.failure(), screens().language()));
-            const Role made = *answer;
+            const Role& made = *answer;
             const auto created = context_.created;
             close();
             if (created) created(made);

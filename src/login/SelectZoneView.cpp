@@ -127,7 +127,8 @@ void SelectZoneView::chooseMenu(std::size_t menu) {
     list_.setInnerSize({listRoom.width, height});
     for (std::size_t i = 0; i < zones.size(); ++i) {
         const float column = static_cast<float>(i % 2) * entrySize.x;
-        const float top = height - static_cast<float>(i / 2) * rowPitch;
+        const std::size_t row = i / 2;
+        const float top = height - static_cast<float>(row) * rowPitch;
         addEntry(list_, zones[i], {column, top - entrySize.y}).setName("entry_" + std::to_string(zones[i].number));
     }
 }

@@ -14,6 +14,7 @@ TEST(InputRulesTest, AcceptsWhatTheRulesAllowAndNothingElse) {
         std::string_view text;
         bool accepted;
     };
+    const std::string tooLong(65, 'a');
     const Case cases[] = {
         {isAccountName, "lady_4", true},
         {isAccountName, "abc", false},
@@ -28,7 +29,7 @@ TEST(InputRulesTest, AcceptsWhatTheRulesAllowAndNothingElse) {
         {isPassword, "梅花香自苦寒来啊", true},  // eight characters, of three bytes each
         {isPassword, "pass word with blanks", true},
         {isPassword, std::string_view("\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8"), false},
-        {isPassword, std::string(65, 'a'), false},
+        {isPassword, tooLong, false},
         {isEmail, "cui@palace.example", true},
         {isEmail, "cui@palace", false},
         {isEmail, "@palace.example", false},
