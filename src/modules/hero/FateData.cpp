@@ -96,6 +96,17 @@ std::string fateBonusText(const AttrBonus& bonus) {
 FateData::FateData(TableStore& tables)
     : heroes_(tables), items_(tables), fates_(tables), owners_(tables), slots_(tables) {}
 
+std::vector<const HeroBase*> FateData::companions(const FateRequirement& requirement) const {
+    std::vector<const HeroBase*> found;
+    for (HeroId partner : requirement.partners)
+        if (const HeroBase* hero = heroes_.hero(partner)) found.push_back(hero);
+    return found;
+}
+
+const ItemEqm* FateData::piece(const FateRequirement& requirement) const {
+    return requirement.kind == FateRequirement::Kind::Gear ? items_.gear(requirement.piece) : nullptr;
+}
+
 bool FateData::holds(const FateRequirement& requirement, const FateSituation& situation) const {
     using enum FateRequirement::Kind;
     switch (requirement.kind) {
@@ -104,8 +115,7 @@ bool FateData::holds(const FateRequirement& requirement, const FateSituation& si
                 return heroes_.hero(partner) && partner != situation.owner && inLineUp(situation, partner);
             });
         case Gear:
-            return items_.gear(requirement.piece) &&
-                   std::ranges::count(situation.worn, requirement.piece, &WornPiece::piece) > 0;
+            return piece(requirement) && std::ranges::count(situation.worn, requirement.piece, &WornPiece::piece) > 0;
         case GearQuality:
             return std::ranges::count_if(situation.worn, [&](const WornPiece& worn) {
                        return items_.gear(worn.piece) && worn.quality >= requirement.quality;
@@ -139,9 +149,9 @@ std::optional<std::string> FateData::requirementText(const FateRequirement& requ
             return concat("Go into battle with ", names);
         }
         case Gear: {
-            const ItemEqm* piece = items_.gear(requirement.piece);
-            if (!piece) return std::nullopt;
-            return concat("Gear ", pieceName(piece->name));
+            const ItemEqm* worn = piece(requirement);
+            if (!worn) return std::nullopt;
+            return concat("Gear ", pieceName(worn->name));
         }
         case GearQuality:
             if (requirement.quality == Quality::Celestial)

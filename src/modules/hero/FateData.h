@@ -85,6 +85,12 @@ public:
     /// In the order of their ids.
     RowGroup<HeroFate> fatesOf(HeroId hero) const { return owners_.group(hero); }
 
+    /// The records of the partners that a condition on companions names; those without a row are left out.
+    std::vector<const HeroBase*> companions(const FateRequirement& requirement) const;
+
+    /// The piece that a condition on gear names; null for another kind, or a piece without a row.
+    const ItemEqm* piece(const FateRequirement& requirement) const;
+
     /// A condition that names a hero or a piece without a row never holds.
     bool holds(const FateRequirement& requirement, const FateSituation& situation) const;
 

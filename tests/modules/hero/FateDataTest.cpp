@@ -51,6 +51,10 @@ TEST_F(FateDataTest, CompanionsMustAllStandInTheOwnersLineUp) {
     EXPECT_TRUE(fates.holds(both, {envoy, lineUp({{20012, 0}, {20005, 0}, {20010, 4}})}));
     EXPECT_FALSE(fates.holds(both, {envoy, lineUp({{20012, 0}, {20001, 0}})}));
     EXPECT_FALSE(fates.holds(requirement("{1,[20099]}"), {envoy, lineUp({{20099, 0}})}));
+
+    EXPECT_EQ(fates.companions(both).at(0)->name, "Diao Chan");
+    EXPECT_EQ(fates.piece(requirement("{3,[120002]}"))->name, "Glaze Necklace");
+    EXPECT_EQ(fates.piece(both), nullptr);
 }
 
 TEST_F(FateDataTest, QualityConditionsCountTheOthersAndTheWornPieces) {
