@@ -21,7 +21,9 @@
 #include "modules/fashion/ScoreLists.h"
 #include "modules/festival_dungeon/GoalCondition.h"
 #include "modules/guide/GuideData.h"
+#include "modules/hero/FateData.h"
 #include "modules/item/ItemForms.h"
+#include "modules/item/PackData.h"
 #include "modules/makeup/MakeupUnlockCondition.h"
 #include "modules/wedding/PointPair.h"
 
@@ -53,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     readAsEach<SexGroupList<int>, SexGroupList<BraceGroup<FashionId>>, SexGroupList<std::vector<FashionId>>>(text);
     readAsEach<WindowLink, OutputWayList, ImageName, EffectId, Decimal, AttrValueList, AttrBonus>(text);
     readAsEach<WeekdaySet, DailyTimeWindow, DateTimeRange, DateTimePoint>(text);
-    readAsEach<ItemEffect, AssetGetAction>(text);
+    readAsEach<ItemEffect, AssetGetAction, RandomPackContent, FateRequirement, SexGroupList<StartingOutfit>>(text);
     readAsEach<ConditionKey, UnlockPlace, GuidePoint, GuideRect, GuideAction, GuideDelay, TaskMilestone>(text);
     readAsEach<LevelFormula, OperateTerm, GoalCondition, PointPair, StorePrice>(text);
     readAsEach<ScoreWeightList<WayId>, ScoreKeyList, FineryAttrCell, OutfitSlotList, MakeupUnlockCondition>(text);
