@@ -13,6 +13,9 @@ inline constexpr Vec2 expPlace{318, 706};
 inline constexpr Vec2 chatPlace{0, 0};
 inline constexpr Vec2 taskPlace{1013, 340};
 
+/// Where the activity icons stand, to which the unlocks whose place is "20" send their icons.
+inline constexpr Vec2 activityIconsPlace{120, 640};
+
 /// The experience bar drawn at the bar item's `node_bar`, from its lower-left corner.
 inline constexpr Vec2 expBarPlace{70, 3};
 inline constexpr Vec2 expBarSize{230, 14};

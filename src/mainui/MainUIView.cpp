@@ -166,7 +166,7 @@ Vec2 MainUIView::placeOf(const UnlockPlace& place) const {
         return {mainui::barSlotX(*slot), mainui::barSlotY};
     if (const auto* point = std::get_if<GuidePoint>(&place.target))
         return {static_cast<float>(point->x), static_cast<float>(point->y)};
-    return find("node_activity").boundsOnCanvas().center() + Vec2{120, 560};
+    return mainui::activityIconsPlace;
 }
 
 void MainUIView::announce(const ActivateBase& unlock) {
@@ -180,7 +180,6 @@ void MainUIView::announce(const ActivateBase& unlock) {
     for (const auto& bar : mainui::barButtons)
         if (find<Button>(barPath(bar.name)).frameName() == frame) button = &find(barPath(bar.name));
     if (button) button->setVisible(false);
-    ++flying_;
     const Vec2 target = placeOf(unlock.outPos);
     icon.animate(
         mainui::flightSeconds,
@@ -189,10 +188,9 @@ void MainUIView::announce(const ActivateBase& unlock) {
             icon.setPosition(canvasCenter + (target - canvasCenter) * Vec2{eased, eased});
             icon.setScale(iconStartScale + (1 - iconStartScale) * eased);
         },
-        [this, &icon, button] {
+        [&icon, button] {
             icon.remove();
             if (button) button->setVisible(true);
-            --flying_;
         });
 }
 

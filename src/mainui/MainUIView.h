@@ -54,7 +54,6 @@ private:
     std::unique_ptr<MiniChatView> chat_;
     std::unique_ptr<MiniTaskView> tasks_;
     bool folded_ = false;
-    int flying_ = 0;  // announcements whose icons are still on their way
 };
 
 }  // namespace palace
