@@ -155,6 +155,11 @@ Widget& SelectZoneView::addEntry(Widget& parent, const Zone& zone, Vec2 corner) 
     label.setText(zoneLabel(zone)).setMaxWidth(roleLeft - gap - labelLeft).setAnchor({0, 0.5f});
     label.setPosition({labelLeft, label.position().y});
 
+    // Pressed, the entry turns to the look of a chosen menu entry.
+    auto& background = entry.find<Image>("img_bg");
+    entry.onHold([&background](bool held) {
+        background.setFrame(held ? "res/login_btn_8_down.png" : "res/login_btn_8_up.png");
+    });
     entry.onTap([this, zone] {
         close();
         if (choose_) choose_(zone);

@@ -98,6 +98,12 @@ TEST_F(ZoneSelectionTest, ListsZonesByMenuAndChoosesTheOneTapped) {
 
     tap("node_menu/menu_2");
     EXPECT_EQ(find<Label>("node_zone_list/lb_menu_name").text(), "Zones 1–10");
+    const Vec2 ten = centerOf("node_zone_list/list_zones/entry_10");
+    press(ten);
+    EXPECT_EQ(find<Image>("node_zone_list/list_zones/entry_10/img_bg").frameName(), "res/login_btn_8_down.png");
+    release(ten + Vec2{0, 300});  // let go elsewhere: nothing is chosen
+    EXPECT_EQ(find<Image>("node_zone_list/list_zones/entry_10/img_bg").frameName(), "res/login_btn_8_up.png");
+    EXPECT_TRUE(chosen.empty());
     EXPECT_EQ(find("node_zone_list/list_zones").children().size(), 10u);
     tap("node_zone_list/list_zones/entry_10");
     EXPECT_THAT(chosen, ElementsAre(10));
