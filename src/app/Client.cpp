@@ -6,6 +6,7 @@
 #include "component/KeyWordData.h"
 #include "component/ServerWords.h"
 #include "login/LoginNoticeView.h"
+#include "login/LoginUpdateView.h"
 #include "login/LoginView.h"
 #include "login/RoleCreateView.h"
 #include "login/SelectZoneView.h"
@@ -45,6 +46,7 @@ ServerSettings serverSettings(const ClientOptions& options, const fs::path& home
             .banned = bannedWords(content, options.language)};
 }
 
+constexpr Phrase homeFailure{"This device's record cannot be used: %s", "无法使用本设备的记录：%s"};
 constexpr Phrase chooseFirst{"Please choose a zone first.", "请先选择服务器。"};
 
 /// The zone played last; before any, the newest that is open.
@@ -68,15 +70,30 @@ fs::path userDataFolder() {
 
 Client::Client(Platform platform, const ClientOptions& options)
     : ownHome_{options.home.empty() ? temporaryHome() : fs::path()},
+      options_(options),
       tables_(ContentFolder(options.locations.content), options.language),
-      home_(options.home.empty() ? ownHome_.path : options.home),
-      server_(serverSettings(options, home_.folder())),
-      account_(std::make_unique<AccountContext>(AccountContext{server_, home_, options.accountUi})),
+      server_(serverSettings(options, homeFolder())),
       screens_(std::make_unique<Screens>(std::move(platform), tables_.folder(), options.locations.packedArt,
                                          options.language)) {
     screens_->attach(
         {.deliver = [this] { server_.deliverAnswers(); }, .pending = [this] { return server_.owesAnswers(); }});
     update_ = std::make_unique<LoginUpdateMgr>(*screens_, tables_, server_);
+    openHome();
+}
+
+fs::path Client::homeFolder() const {
+    return options_.home.empty() ? ownHome_.path : options_.home;
+}
+
+bool Client::openHome() {
+    if (account_) return true;
+    try {
+        home_.emplace(homeFolder());
+    } catch (const DeviceHomeError& error) {
+        homeFault_ = error.what();
+        return false;
+    }
+    account_ = std::make_unique<AccountContext>(AccountContext{server_, *home_, options_.accountUi});
     account_->loggedIn = [this](const Login& login) { loggedIn(login); };
     account_->chooseZone = [this] { chooseZone(); };
     account_->enterZone = [this] { enterZone(); };
@@ -85,8 +102,9 @@ Client::Client(Platform platform, const ClientOptions& options)
         login_.reset();
         zone_.reset();
     };
-    account_->checkContent = [content = options.locations.content] { return checkContent(ContentFolder(content)); };
+    account_->checkContent = [content = options_.locations.content] { return checkContent(ContentFolder(content)); };
     account_->social = &social_;
+    return true;
 }
 
 Client::~Client() = default;
@@ -97,7 +115,12 @@ Client::RunFolder::~RunFolder() {
 }
 
 void Client::start() {
-    update_->start([this](const ServerGreeting&) { openLogin(*screens_, *account_); });
+    update_->start([this](const ServerGreeting&) {
+        if (openHome()) return openLogin(*screens_, *account_);
+        // The device's record is left as it is, for the player to mend or move aside before trying again.
+        if (auto* view = screens_->find<LoginUpdateView>())
+            view->showFailure(homeFailure.in(screens_->language(), {homeFault_}), [this] { start(); });
+    });
 }
 
 void Client::loggedIn(const Login& login) {

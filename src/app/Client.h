@@ -33,7 +33,7 @@ std::filesystem::path userDataFolder();
 
 class Client {
 public:
-    /// Opens no window yet. Throws `DeviceHomeError` if the home cannot be read.
+    /// Opens no window yet. A home that cannot be read is told on the update screen, which offers to try again.
     Client(Platform platform, const ClientOptions& options);
     ~Client();
 
@@ -43,7 +43,8 @@ public:
     Screens& screens() { return *screens_; }
     TableStore& tables() { return tables_; }
     LocalGameServer& server() { return server_; }
-    DeviceHome& home() { return home_; }
+    /// Both are there once the home has been read, as it is at once unless it is damaged.
+    DeviceHome& home() { return *home_; }
     AccountContext& account() { return *account_; }
 
     /// The zone that entering leads to, once the player has logged in.
@@ -58,6 +59,9 @@ public:
     void enterGameWith(const Role& role);
 
 private:
+    std::filesystem::path homeFolder() const;
+    /// Reads the home and makes what the account screens share; false, with `homeFault_` said, if it cannot.
+    bool openHome();
     void showZone(const Zone& zone);
 
     /// A home of this run alone, removed after all that writes into it has gone.
@@ -69,9 +73,11 @@ private:
     };
 
     RunFolder ownHome_;
+    ClientOptions options_;
     TableStore tables_;
-    DeviceHome home_;
     LocalGameServer server_;
+    std::optional<DeviceHome> home_;
+    std::string homeFault_;
     std::unique_ptr<AccountContext> account_;
     std::optional<Login> login_;
     std::optional<Zone> zone_;

@@ -134,5 +134,26 @@ TEST_F(RoadTest, AStartUpThatFailsSaysWhyAndTriesAgain) {
     EXPECT_NE(client->screens().find<LoginView>(), nullptr);
 }
 
+TEST_F(RoadTest, ADamagedDeviceRecordIsToldAndLeftAsItIs) {
+    const auto record = folder.path() / "device/device";
+    std::filesystem::create_directories(record.parent_path());
+    std::ofstream(record) << "not a record of this game\n";
+    auto client = startClient("device");
+    ScreenDriver driver(client->screens());
+    driver.settle();
+    ASSERT_NE(client->screens().find<LoginUpdateView>(), nullptr);
+    EXPECT_THAT(driver.find<Label>("lb_process").text(), testing::HasSubstr(record.string()));
+    driver.tap("btn_retry");
+    EXPECT_TRUE(driver.find("btn_retry").shown()) << "still damaged";
+    std::ifstream kept(record);
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "not a record of this game");
+
+    std::filesystem::remove(record);
+    driver.tap("btn_retry");
+    EXPECT_NE(client->screens().find<LoginView>(), nullptr);
+}
+
 }  // namespace
 }  // namespace palace
