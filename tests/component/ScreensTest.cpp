@@ -9,8 +9,6 @@ namespace {
 /// A page that anyone may register, with a tappable middle that counts its taps.
 class CountingPage : public WindowFrame {
 public:
-    static constexpr ViewName viewName = "CountingPage";
-
     CountingPage(Screens& screens, int& taps) : WindowFrame(screens, "Counting") {
         Widget& middle = content().add<Widget>();
         middle.setSize({400, 300}).setAnchor(centerAnchor).setPosition(canvasCenter);
