@@ -35,6 +35,10 @@ const KindPair* pairOf(DrawKind kind) {
 
 constexpr std::string_view soulSuffix = "'s Soul";
 
+/// The souls that a partner may change into; the Copper pool offers the partners of the fewest.
+constexpr int soulCounts[] = {10, 12, 15};
+constexpr int copperTab = 1;
+
 /// A preview's name as the catalogue writes it: a line break stands for a blank.
 std::string asOneLine(std::string_view name) {
     std::string line(name);
@@ -122,6 +126,8 @@ void RecruitData::check(Findings& findings) const {
                         partner);
         ++partner;
         findings.expect(heroes_.contains(change.hero()), change.reward, "partner ", change.hero(), " has no record");
+        findings.expect(std::ranges::find(soulCounts, change.reward.front().count) != std::end(soulCounts),
+                        change.reward, "a partner changes into 10, 12 or 15 souls");
     }
 
     findings.expectCounting(steps_, &LuckDrawTotalReward::id, 1);
@@ -191,6 +197,26 @@ void RecruitData::checkPreview(Findings& findings) const {
                                  "the souls follow the partners, in their order");
         findings.expect(shown.souls.size() >= shown.partners.size(), previews_, "tab ", *tab,
                         " lacks a partner's soul");
+
+        // A tab lists its partners from the most souls down, and the Copper pool's tab every partner of the fewest.
+        std::optional<std::int64_t> before;
+        for (const LuckDrawBonusPreview& partner : shown.partners) {
+            const LuckDrawChangeHero* change = souls_.find(HeroId{partner.base_id});
+            if (!change || change->reward.size() != 1) continue;
+            const std::int64_t count = change->reward.front().count;
+            findings.expect(!before || count <= *before, partner.base_id,
+                            "a tab lists its partners by falling soul count");
+            if (*tab == copperTab)
+                findings.expect(count == soulCounts[0], partner.base_id, "the Copper pool offers the partners of ",
+                                soulCounts[0], " souls");
+            before = count;
+        }
+        if (*tab == copperTab)
+            for (const LuckDrawChangeHero& change : souls_)
+                if (change.reward.size() == 1 && change.reward.front().count == soulCounts[0])
+                    findings.expect(std::ranges::find(shown.partners, change.hero(), &LuckDrawBonusPreview::partner) !=
+                                        shown.partners.end(),
+                                    change.reward, "the Copper pool's tab lacks partner ", change.hero());
     }
 }
 
