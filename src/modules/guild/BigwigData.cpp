@@ -14,6 +14,9 @@ constexpr BigwigId firstBigwig{30001};
 constexpr int bigwigCount = 16;
 constexpr int bossCount = 18;
 constexpr int monstersPerBoss = 5;
+constexpr int dropWeights = 10000;
+constexpr int gemDropEntries = 9;     // the gem lists, the only ones of nine entries,
+constexpr int gemDropWeights = 9800;  // leave a share unfilled
 constexpr int highestWooingNumber = 6;
 
 constexpr std::uint32_t favourGainedColor = 0x6ec86f;
@@ -224,6 +227,10 @@ void BigwigData::checkBosses(Findings& findings) const {
                              "a boss shows its bigwig's figure");
         findings.expect(!row.reward.empty() && row.contr > 0, row, "a challenge pays items and Contribution");
         findings.expect(!row.drop.empty(), row.drop, "a boss drops something");
+        int weights = 0;
+        for (const WeightedItem& entry : row.drop) weights += entry.weight;
+        const int expected = std::ssize(row.drop) == gemDropEntries ? gemDropWeights : dropWeights;
+        findings.expect(weights == expected, row.drop, "expected weights that sum to ", expected, ", found ", weights);
     }
 }
 
