@@ -69,6 +69,32 @@ TEST_F(BuffDataTest, EffectsReadOneOrTwoNumbers) {
     EXPECT_EQ(flawOf(BuffEffect::parse("{6}")), "effect 6 is unknown, so it does nothing");
 }
 
+TEST(BuffSets, TheTwoSetsDifferInWordingOnly) {
+    const Rows<Buff, &Buff::id> english(shippedTables(Language::English)), chinese(shippedTables(Language::Chinese));
+    ASSERT_EQ(english.size(), chinese.size());
+    int reworded = 0;
+    for (std::size_t row = 0; row < english.size(); ++row) {
+        const Buff& ours = english.all()[row];
+        const Buff& theirs = chinese.all()[row];
+        SCOPED_TRACE(raw(ours.id));
+        EXPECT_EQ(ours.id, theirs.id);
+        EXPECT_EQ(ours.trickery_type, theirs.trickery_type);
+        EXPECT_EQ(ours.type, theirs.type);
+        EXPECT_EQ(ours.time_mod, theirs.time_mod);
+        EXPECT_EQ(ours.time_val, theirs.time_val);
+        EXPECT_EQ(ours.effect, theirs.effect);
+        EXPECT_EQ(ours.attr, theirs.attr);
+        EXPECT_EQ(ours.partner_attr, theirs.partner_attr);
+        EXPECT_EQ(ours.buff_icon, theirs.buff_icon);
+        const bool sameWords = ours.name == theirs.name && ours.source == theirs.source && ours.desc == theirs.desc;
+        if (raw(ours.id) <= 10007 || raw(ours.id) == 50001) {
+            EXPECT_TRUE(sameWords);
+        }
+        reworded += sameWords ? 0 : 1;
+    }
+    EXPECT_GT(reworded, 0);
+}
+
 TEST_F(BuffDataTest, TheRowRulesAreChecked) {
     expectFindings<BuffData>({
         {"buff_base", "time_val = 10,", "time_val = 0,", "a buff lasts some minutes"},
