@@ -16,11 +16,11 @@ constexpr Phrase confirm{"OK", "确 定"};
 
 // Within the scroll view's inner container: the room between the title and the signature.
 constexpr float margin = 20;
-constexpr float bodyFont = 22;
-constexpr float lineGap = 6;
-constexpr float titleFromTop = 18;    // 310 - 292, as the layout places it
-constexpr float bodyFromTop = 44;     // below the title
-constexpr float bodyAboveFloor = 64;  // above the signature and the date
+constexpr float bodyFont = 21;
+constexpr float lineGap = 4;
+constexpr float titleFromTop = 18;  // 310 - 292, as the layout places it
+constexpr float bodyFromTop = 42;   // below the title
+constexpr float floorGap = 6;       // between the body and the signature
 constexpr float bubbleWidth = 134, bubbleTextWidth = 200;
 
 }  // namespace
@@ -83,21 +83,24 @@ void LoginNoticeView::showPage(std::size_t page) {
     auto& info = find<ScrollView>("node_info");
     const float width = info.size().x;
 
+    // The signature and the date keep to the foot of the container, and whole within it; the body grows the
+    // container above them.
+    auto& date = find<Label>("node_info/lb_date");
+    date.setText(notice.date).setPosition({date.position().x, date.size().y / 2});
+    auto& signature = find<Label>("node_info/lb_name");
+    signature.setText(notice.signature).setMaxWidth(width - 2 * margin);
+    signature.setPosition({signature.position().x, date.size().y + signature.size().y / 2});
+    const float floor = date.size().y + signature.size().y + floorGap;
+
     auto& body = find<Label>("node_info/lb_body");
     body.setWrapWidth(width - 2 * margin, lineGap).setText(notice.body);
-    const float height = std::max(info.size().y, bodyFromTop + body.size().y + bodyAboveFloor);
+    const float height = std::max(info.size().y, bodyFromTop + body.size().y + floor);
     info.setInnerSize({width, height});
     body.setPosition({margin, height - bodyFromTop});
 
     auto& title = find<Label>("node_info/lb_title");
     title.setText(notice.title).setMaxWidth(width - 2 * margin);
     title.setPosition({width / 2, height - titleFromTop});
-    // The signature and the date keep to the foot of the container, and whole within it.
-    auto& date = find<Label>("node_info/lb_date");
-    date.setText(notice.date).setPosition({date.position().x, date.size().y / 2});
-    auto& signature = find<Label>("node_info/lb_name");
-    signature.setText(notice.signature).setMaxWidth(width - 2 * margin);
-    signature.setPosition({signature.position().x, date.size().y + signature.size().y / 2});
 
     find<Label>("node_page_num/lb_page_num").setText(concat(page + 1, '/', notices_.size()));
     find<Button>("node_page_num/btn_left").setEnabled(page > 0);
