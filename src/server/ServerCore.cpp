@@ -136,6 +136,16 @@ struct ServerCore::Store {
     Login newLogin(std::int64_t account, const std::string& name);
     void endLogins(std::int64_t account, const LoginToken* except = nullptr);
 
+    // Accounts, read before a write transaction begins, so that no read outlives into it
+
+    struct Account {
+        std::int64_t id;
+        std::string name;
+        std::string password;  // its hash
+    };
+    std::optional<Account> account(const std::string& name);
+    std::optional<Account> account(std::int64_t id);
+
     // Repeated failures
 
     std::optional<ServerFailure> throttled(const std::string& key);
@@ -221,6 +231,20 @@ void ServerCore::Store::endLogins(std::int64_t account, const LoginToken* except
             .run();
     else
         database.prepare("DELETE FROM logins WHERE account = ?1").bind({account}).run();
+}
+
+std::optional<ServerCore::Store::Account> ServerCore::Store::account(const std::string& name) {
+    Statement find = database.prepare("SELECT id, name, password FROM accounts WHERE name = ?1");
+    find.bind({name});
+    if (!find.step()) return std::nullopt;
+    return Account{find.integer(0), find.text(1), find.text(2)};
+}
+
+std::optional<ServerCore::Store::Account> ServerCore::Store::account(std::int64_t id) {
+    Statement find = database.prepare("SELECT id, name, password FROM accounts WHERE id = ?1");
+    find.bind({id});
+    if (!find.step()) return std::nullopt;
+    return Account{find.integer(0), find.text(1), find.text(2)};
 }
 
 std::optional<ServerFailure> ServerCore::Store::throttled(const std::string& key) {
@@ -406,12 +430,9 @@ Answer<Login> ServerCore::logIn(const std::string& account, const std::string& p
     return withStore<Login>([&](Store& store) -> Answer<Login> {
         const std::string key = "login:" + lowerCase(account);
         if (auto wait = store.throttled(key)) return *wait;
-        Statement find = store.database.prepare("SELECT id, name, password FROM accounts WHERE name = ?1");
-        find.bind({account});
-        const bool known = find.step();
+        const auto found = store.account(account);
         // An unknown account takes as long as a wrong password, and is answered alike.
-        const std::string hash = known ? find.text(2) : unknownAccountHash();
-        const bool matches = passwordMatches(hash, password) && known;
+        const bool matches = passwordMatches(found ? found->password : unknownAccountHash(), password) && found;
         Database::Transaction transaction(store.database);
         if (!matches) {
             store.failed(key);
@@ -419,7 +440,7 @@ Answer<Login> ServerCore::logIn(const std::string& account, const std::string& p
             return ServerFailure::WrongLogin;
         }
         store.cleared(key);
-        Login login = store.newLogin(find.integer(0), find.text(1));
+        Login login = store.newLogin(found->id, found->name);
         transaction.commit();
         return login;
     });
@@ -452,10 +473,8 @@ Answer<Done> ServerCore::changePassword(const LoginToken& token, const std::stri
         if (!isPassword(newPassword)) return ServerFailure::BadPassword;
         const std::string key = concat("password:", *account);
         if (auto wait = store.throttled(key)) return *wait;
-        Statement find = store.database.prepare("SELECT password FROM accounts WHERE id = ?1");
-        find.bind({*account});
-        find.step();
-        const bool matches = isPassword(oldPassword) && passwordMatches(find.text(0), oldPassword);
+        const auto found = store.account(*account);
+        const bool matches = found && isPassword(oldPassword) && passwordMatches(found->password, oldPassword);
         const std::string hash = matches ? hashPassword(newPassword, settings_.passwordCost) : std::string();
         Database::Transaction transaction(store.database);
         if (!matches) {
@@ -480,12 +499,11 @@ Answer<MailReceipt> ServerCore::mailBindCode(const LoginToken& token, const std:
         if (!isEmail(email)) return ServerFailure::BadEmail;
         const std::string key = concat("mail:", *account);
         if (auto wait = store.throttled(key)) return *wait;
-        Statement find = store.database.prepare("SELECT name FROM accounts WHERE id = ?1");
-        find.bind({*account});
-        find.step();
+        const auto found = store.account(*account);
+        if (!found) return ServerFailure::NotLoggedIn;
         Database::Transaction transaction(store.database);
         store.failed(key);  // every mail counts, so that nobody floods a mailbox
-        MailReceipt receipt = store.mail(*account, "bind", email, find.text(0));
+        MailReceipt receipt = store.mail(*account, "bind", email, found->name);
         transaction.commit();
         return receipt;
     });

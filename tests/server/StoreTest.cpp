@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <thread>
 
 #include "server/InputRules.h"
 #include "server/LocalGameServer.h"
@@ -169,6 +170,26 @@ TEST_F(ServerTest, TwoServersOnOneFolderAreTwoDevicesOfOneBackend) {
     ASSERT_TRUE(onTablet);
     EXPECT_TRUE(phone.resumeLogin(onTablet->token));
     EXPECT_EQ(reasonOf(tablet.resumeLogin(onPhone.token)), ServerFailure::NotLoggedIn);
+}
+
+TEST_F(ServerTest, TwoDevicesWritingAtOnceBothSucceed) {
+    registered("lady_cui");
+    const auto play = [this](const std::string& name, std::vector<ServerFailure::Reason>& failures) {
+        ServerCore device(settings());
+        for (int round = 0; round < 25; ++round) {
+            const auto login = device.logIn("lady_cui", "plum blossom");
+            if (!login) failures.push_back(login.failure().reason);
+            const auto other = device.registerAccount(name + std::to_string(round), "plum blossom");
+            if (!other) failures.push_back(other.failure().reason);
+        }
+    };
+    std::vector<ServerFailure::Reason> phone, tablet;
+    std::thread first(play, "phone_", std::ref(phone));
+    std::thread second(play, "tablet_", std::ref(tablet));
+    first.join();
+    second.join();
+    EXPECT_TRUE(phone.empty());
+    EXPECT_TRUE(tablet.empty());
 }
 
 /// Calls the replies until none is owed.
