@@ -5,6 +5,7 @@
 
 #include "common/table/TableStore.h"
 #include "component/Screens.h"
+#include "mainui/GuideBattles.h"
 #include "platform/GameServer.h"
 
 namespace palace {
@@ -17,6 +18,8 @@ struct GameSession {
     Role role;  ///< As the server last answered it.
     /// The settings window's one way out: the account-transfer hub.
     std::function<void()> openTransferHub;
+    /// Where the tutorial's guide battles are fought: the game's own. Null: this client's stand-in, which has none.
+    GuideBattles* guideBattles = nullptr;
 };
 
 /// Opens the main screen as the scene.

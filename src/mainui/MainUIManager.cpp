@@ -46,7 +46,8 @@ MainUIManager::MainUIManager(Screens& screens, GameSession& session)
       heroes_(session.tables),
       unlocks_(activate_, PlayerStanding{}, progressOf(session.role.guide)),
       guide_(guideData_, *this, progressOf(session.role.guide)),
-      battles_(std::make_unique<NoGuideBattles>(screens)) {
+      noBattles_(screens),
+      battles_(session.guideBattles ? *session.guideBattles : noBattles_) {
     const auto chain = story_.chainFrom();
     for (std::size_t place = 0; place < chain.size(); ++place) chainPlace_.emplace(chain[place]->id, place);
     // What the role had opened before it came back is known, and not announced again.
@@ -188,7 +189,7 @@ void MainUIManager::actionStarted(const GuideCue& cue) {
     } else if (const auto* talk = action.as<GuideAction::TalkStory>()) {
         playTalk(talk->talk);
     } else if (const auto* battle = action.as<GuideAction::Battle>()) {
-        battles_->fight(battle->battle, whileAlive([this] { screens_.raise(guide_event::battleFinished); }));
+        battles_.fight(battle->battle, whileAlive([this] { screens_.raise(guide_event::battleFinished); }));
     } else if (GuideView* view = guideView()) {
         const auto point = cue.point(screenShape());
         if (point && point->placement.scenePosition && onScenePosition)

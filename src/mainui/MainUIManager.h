@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 
-#include "mainui/GuideBattles.h"
 #include "mainui/MainEntry.h"
 #include "modules/activate/ActivateManager.h"
 #include "modules/activity/ActivityData.h"
@@ -115,7 +114,8 @@ private:
     ActivateManager unlocks_;
     GuideManager guide_;
     double guideTime_ = 0;  // seconds not yet handed to the guide
-    std::unique_ptr<GuideBattles> battles_;
+    NoGuideBattles noBattles_;
+    GuideBattles& battles_;
     bool sectionUnderWay_ = false;
     Subscription events_;
 };

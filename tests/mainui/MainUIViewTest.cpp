@@ -175,6 +175,26 @@ TEST_F(MainUIViewTest, AGuideTalkThatCannotBePlayedIsToldAndTheGuideGoesOn) {
     ASSERT_NE(screens.find<StoryView>(), nullptr);
 }
 
+TEST_F(MainUIViewTest, AGameWithBattlesFightsTheGuideBattleAndTheGuideWaitsForIt) {
+    struct Battles final : GuideBattles {
+        void fight(int battle, std::function<void()> finished) override {
+            fought.push_back(battle);
+            end = std::move(finished);
+        }
+        std::vector<int> fought;
+        std::function<void()> end;
+    } battles;
+    session.guideBattles = &battles;
+    enter();
+    skipTalk();
+    skipTalk();
+    EXPECT_EQ(battles.fought, std::vector{1000});
+    EXPECT_EQ(stepId(), 13104);
+    battles.end();
+    settle();
+    EXPECT_EQ(stepId(), 10101);
+}
+
 TEST_F(MainUIViewTest, ALockedWindowShowsItsForbiddingText) {
     finishTutorial();
     enter();
