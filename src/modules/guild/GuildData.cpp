@@ -12,6 +12,8 @@ namespace palace {
 namespace {
 
 constexpr ItemId rankChest{51002};
+constexpr GuildEmblemId firstEmblem{10000};
+constexpr std::string_view emblemWord = "guild_icon_";
 
 /// The lines of a building's text, without its marks.
 std::vector<std::string> linesOf(const RichTextMarkup& text) {
@@ -110,6 +112,11 @@ void GuildData::check(Findings& findings) const {
         findings.expect((quest.influence > 0) != (quest.asset > 0), quest, "a quest gives either influence or assets");
     }
     findings.expectCounting(tasks_, &GuildTask::task_id, 1);
+
+    findings.expectCounting(emblems_, &GuildEmblem::icon_id, raw(firstEmblem));
+    for (const GuildEmblem& emblem : emblems_)
+        findings.expect(emblem.icon_item.name == concat(emblemWord, raw(emblem.icon_id)), emblem.icon_item,
+                        "an emblem's image is \"", emblemWord, "\" and its number");
 
     for (const GuildPlot& row : plots_) {
         const bool forAssets = row.type == GuildPlotKind::Assets;

@@ -93,6 +93,7 @@ TEST_F(GuildDataTest, TheStoreSellsForContribution) {
 
 TEST(GuildRules, BrokenRowsAreReported) {
     expectFindings<GuildData>({
+        {"guild_guild_icon", "\"guild_icon_10001\"", "\"guild_icon_10002\"", "an emblem's image is \"guild_icon_\""},
         {"guild_building_lev_info", "is 45{", "is 46{", "should tell 45 members"},
         {"guild_building_lev_info", "time = 28800", "time = 7000", "takes longer with every level"},
         {"guild_building_lev_info", "Up to 8 clique", "Up to 3 clique", "no fewer quests"},
