@@ -18,6 +18,7 @@ constexpr int dropWeights = 10000;
 constexpr int gemDropEntries = 9;     // the gem lists, the only ones of nine entries,
 constexpr int gemDropWeights = 9800;  // leave a share unfilled
 constexpr int highestWooingNumber = 6;
+constexpr std::size_t npcFriendCount = 5;
 
 constexpr std::uint32_t favourGainedColor = 0x6ec86f;
 constexpr std::uint32_t favourLostColor = 0xed3b12;
@@ -173,6 +174,14 @@ void BigwigData::checkBigwigs(Findings& findings) const {
         for (BigwigId friendOf : guild.friends())
             findings.expect(std::ranges::find(own, friendOf) != own.end(), guild.friend_list, "bigwig ", friendOf,
                             " is a friend of a clique that does not hold it");
+        // Its friends are the highest of its own bigwigs, those of the smallest ids.
+        std::vector<BigwigId> highest = own;
+        std::ranges::sort(highest);
+        highest.resize(std::min(highest.size(), npcFriendCount));
+        std::vector<BigwigId> friends = guild.friends();
+        std::ranges::sort(friends);
+        findings.expect(friends == highest, guild.friend_list, "an NPC clique's friends are the ", npcFriendCount,
+                        " highest of its bigwigs");
     }
     for (const GuildBigwig& row : bigwigs_)
         findings.expect(held.count(row.bigwigs_id) == 1, npcGuilds_, "bigwig ", row.bigwigs_id,

@@ -116,6 +116,7 @@ TEST(BigwigRules, BrokenRowsAreReported) {
         {"guild_guild_npc", "{30015}\"", "{30014}\"", "bigwig 30014 should be held by one NPC clique, found 2"},
         {"guild_boss_info", "{50026,4}", "{50027,4}", "counting up from 50026"},
         {"guild_boss_info", "bigwigs_id = 30015", "bigwigs_id = 30014", "from the weakest bigwig"},
+        {"guild_guild_npc", "{30007},{30009}\"", "{30007},{30011}\"", "friends are the 5 highest of its bigwigs"},
         {"guild_boss_info", "{13000,1,10000}", "{13000,1,9000}", "sum to 10000, found 9000"},
         {"guild_boss_info", "{19803,1,350}", "{19803,1,550}", "sum to 9800, found 10000"},
     });
