@@ -11,6 +11,7 @@ namespace {
 
 /// The weights of a slot's four blessing attributes, in their order.
 constexpr int drawWeights[] = {4000, 3000, 2000, 1000};
+constexpr int blueprintsOfQualityReset = 3;
 
 int seriesOf(ItemId piece) {
     const auto id = GearId::of(piece);
@@ -159,6 +160,14 @@ void GearBlessData::check(Findings& findings) const {
         findings.expect(blessingPrice(reset.id) != nullptr, reset.id, "only a piece that is blessed is reset");
         findings.expect(reset.type == raw(BlessingReset::Attribute) || reset.type == raw(BlessingReset::Quality),
                         reset.type, "a reset is of type 1 or 2");
+        // One blueprint for a new attribute, three for a new quality; the same blueprint for a whole series.
+        const int wanted = reset.type == raw(BlessingReset::Quality) ? blueprintsOfQualityReset : 1;
+        findings.expect(reset.cost.size() == 1 && reset.cost[0].count == wanted, reset.cost, "a reset of type ",
+                        reset.type, " costs ", wanted, " of one item");
+        const EqmCostResetGodBless* first =
+            resetPrice(ItemId{seriesOf(reset.id) * 10000}, raw(BlessingReset::Attribute));
+        findings.expect(!first || first->cost.empty() || reset.cost.empty() || first->cost[0].id == reset.cost[0].id,
+                        reset.cost, "every reset of a series costs the same blueprint");
     }
     expectRowOrder(
         resets_, [](const EqmCostResetGodBless& row) { return std::tie(row.id, row.type); },
