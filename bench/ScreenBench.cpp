@@ -1,5 +1,6 @@
-// Drawing the shared dialogs on the real renderer, against one full-screen blended quad on the same renderer, and what
-// a frame in which nothing changes costs the client.
+// Drawing the screens on the real renderer, against one full-screen blended quad on the same renderer; what a frame in
+// which nothing changes costs the client; its first frame; and the heap that the story scene holds over the whole
+// chain.
 
 #include <sys/resource.h>
 
@@ -12,6 +13,7 @@
 #include "app/Client.h"
 #include "app/FrameLoop.h"
 #include "app/samples/ScreenSamples.h"
+#include "modules/story/view/StoryView.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
@@ -19,7 +21,13 @@ namespace {
 using namespace palace;
 using namespace std::chrono_literals;
 
-constexpr std::string_view dialogs[] = {"res/ui/component/cfm_box", "res/ui/component/rule_tips_view"};
+/// The screens drawn, with the draw calls that each may take: a dialog over a window, and the game's two busiest.
+constexpr std::pair<std::string_view, int> screensDrawn[] = {
+    {"res/ui/component/cfm_box", 16},
+    {"res/ui/component/rule_tips_view", 16},
+    {"res/ui/mainui/mainui:later", 24},
+    {"res/ui/story/story_view", 24},
+};
 
 /// One quad over the whole view, half transparent, from a texture of its own.
 DrawList fullScreenQuad(Renderer& renderer, PixelSize view) {
@@ -32,6 +40,27 @@ DrawList fullScreenQuad(Renderer& renderer, PixelSize view) {
     list.quads.push_back(Quad{Vertex{{0, 0}, {0, 1}, tint}, Vertex{{width, 0}, {1, 1}, tint},
                               Vertex{{0, height}, {0, 0}, tint}, Vertex{{width, height}, {1, 0}, tint}});
     return list;
+}
+
+void tapAt(Screens& screens, Vec2 place) {
+    const Vec2 point = screens.canvas().toView()(place);
+    screens.handle(PointerEvent{PointerEvent::Phase::down, point});
+    screens.handle(PointerEvent{PointerEvent::Phase::up, point});
+    screens.settle();
+}
+
+/// Plays sections of the chain with the next-section button, and returns how many it played.
+int playSections(Screens& screens, int most) {
+    int played = 0;
+    while (played < most) {
+        auto* story = screens.find<StoryView>();
+        if (!story) return played;
+        const Widget& next = story->find("node_section/node_section_rt/btn_next");
+        if (!next.visible()) return played;
+        tapAt(screens, next.boundsOnCanvas().center());
+        ++played;
+    }
+    return played;
 }
 
 /// The least of a few timings of `work`, in seconds.
@@ -83,15 +112,24 @@ int main(int argc, char** argv) {
                        [](std::string_view line) { std::cerr << line << '\n'; });
 
     std::vector<std::unique_ptr<Client>> clients;
-    std::vector<std::pair<std::string, std::size_t>> drawCalls;
-    for (std::string_view dialog : dialogs) {
+    struct Drawn {
+        std::string name;
+        std::size_t calls;
+        int limit;
+    };
+    std::vector<Drawn> drawn;
+    for (const auto& [screen, limit] : screensDrawn) {
         auto& client = *clients.emplace_back(std::make_unique<Client>(device.interfaces(), ClientOptions{}));
-        showScreen(client, dialog);
+        showScreen(client, screen);
         client.screens().settle();
+        // The story scene is drawn with two figures on its stage, one of them the player's.
+        if (auto* story = client.screens().find<StoryView>())
+            for (int line = 0; line < 60 && story->find("node_role").children().size() < 2; ++line)
+                tapAt(client.screens(), {600, 400});
         const DrawList& picture = client.screens().canvas().paint();
-        const std::string name(dialog.substr(dialog.rfind('/') + 1));
-        drawCalls.emplace_back(name, picture.calls.size());
-        bench::measure(name.c_str(), [&device, &picture] {
+        const std::string name(screen.substr(screen.rfind('/') + 1));
+        drawn.push_back({name, picture.calls.size(), limit});
+        bench::measure(drawn.back().name.c_str(), [&device, &picture] {
             device.renderer.present(picture);
             device.renderer.finish();
         });
@@ -102,12 +140,13 @@ int main(int argc, char** argv) {
         device.renderer.finish();
     });
 
-    bench::Report report("Screens: the shared dialogs over a window", argc, argv);
+    bench::Report report("Screens: the shared dialogs, the main screen and the story scene", argc, argv);
     report.atMost("the client's first frame / a bare window with a GL context", firstFrame, 2);
-    for (const auto& [name, calls] : drawCalls)
-        report.atMost(concat("draw calls of ", name), static_cast<double>(calls), 16);
-    for (const auto& [name, calls] : drawCalls)
-        report.ratio(concat("a frame of ", name, " / one full-screen blended quad"), name, "full-screen quad", 4);
+    for (const Drawn& screen : drawn)
+        report.atMost(concat("draw calls of ", screen.name), static_cast<double>(screen.calls), screen.limit);
+    for (const Drawn& screen : drawn)
+        report.ratio(concat("a frame of ", screen.name, " / one full-screen blended quad"), screen.name,
+                     "full-screen quad", 4);
 
     Screens& screens = clients.front()->screens();
     const auto frame = [&screens] {
@@ -126,5 +165,17 @@ int main(int argc, char** argv) {
     while (std::chrono::steady_clock::now() - start < 1s) loop.step();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     report.atMost("share of a core that an idle client uses", (processSeconds() - busyAtStart) / wall, 0.1);
+    // The chain, from its first section to its last: what the scene holds must not grow with the sections played.
+    Client reader(device.interfaces(), ClientOptions{});
+    showScreen(reader, "res/ui/story/story_view:section");
+    Screens& story = reader.screens();
+    story.settle();
+    playSections(story, 20);
+    const bench::HeapUse early = bench::heapUse();
+    const int played = 20 + playSections(story, 1000);
+    const bench::HeapUse late = bench::heapUse();
+    std::cout << "Played " << played << " sections of the chain.\n";
+    report.atMost("kilobytes more held after the whole chain than after 20 sections",
+                  static_cast<double>(late.bytesHeld - early.bytesHeld) / 1024, 256);
     return report.finish();
 }
