@@ -37,11 +37,15 @@ void LoginUpdateMgr::start(std::function<void(const ServerGreeting& greeting)> d
     names_ = tableNames(tables_.folder());
     read_ = 0;
     ++attempt_;
-    stage_ = Stage::reading;
+    stage_ = Stage::opening;
     view()->showProgress(starting.in(screens_.language()), 0);
 }
 
 void LoginUpdateMgr::step() {
+    if (stage_ == Stage::opening) {
+        stage_ = Stage::reading;  // from the next frame on: the player sees the screen at once
+        return;
+    }
     if (stage_ != Stage::reading) return;
     const auto until = std::chrono::steady_clock::now() + frameBudget;
     try {

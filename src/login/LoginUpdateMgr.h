@@ -26,10 +26,11 @@ public:
     /// once all is read and the server has answered.
     void start(std::function<void(const ServerGreeting& greeting)> done);
 
-    bool running() const { return stage_ == Stage::reading || stage_ == Stage::connecting; }
+    bool running() const { return stage_ != Stage::idle && stage_ != Stage::failed && stage_ != Stage::finished; }
 
 private:
-    enum class Stage { idle, reading, connecting, failed, finished };
+    /// `opening`: the screen is built, and reading begins once its first frame is on the display.
+    enum class Stage { idle, opening, reading, connecting, failed, finished };
 
     /// One frame's work: tables for as long as the frame allows.
     void step();

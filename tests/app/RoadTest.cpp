@@ -31,7 +31,7 @@ TEST_F(RoadTest, FromStartUpThroughRegistrationAndZoneSelectionToANewRoleInTheGa
     Screens& screens = client->screens();
     ScreenDriver driver(screens);
     EXPECT_NE(screens.find<LoginUpdateView>(), nullptr);
-    driver.advance(Screens::frameSeconds);
+    driver.advance(2 * Screens::frameSeconds);  // the screen is shown, then the reading begins
     EXPECT_GT(screens.find<LoginUpdateView>()->percent(), 0) << "the bar moves as the tables are read";
     driver.settle();
     ASSERT_NE(screens.find<LoginView>(), nullptr);

@@ -2,6 +2,14 @@
 
 #include <SDL_image.h>
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -17,16 +25,18 @@ Surface own(SDL_Surface* surface, const std::filesystem::path& file) {
     return {surface, SDL_FreeSurface};
 }
 
-/// Encodes in memory, because SDL2_image does not notice when a write to a file fails.
-std::string encodePng(SDL_Surface& surface, const std::filesystem::path& file) {
+/// Encodes without row filters, at a light compression: the files come out a little larger, and decode two to four
+/// times faster, which is what the client's start-up waits for.
+std::string encodePng(const Bitmap& picture, const std::filesystem::path& file) {
     std::string bytes;
-    SDL_RWops sink{};
-    sink.hidden.unknown.data1 = &bytes;
-    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
+    stbi_write_png_compression_level = 3;
+    stbi_write_force_png_filter = 0;
+    const auto append = [](void* sink, void* data, int size) {
+        static_cast<std::string*>(sink)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
     };
-    if (IMG_SavePNG_RW(&surface, &sink, 0) != 0) throw std::runtime_error(file.string() + ": " + SDL_GetError());
+    const auto [width, height] = picture.size;
+    if (!stbi_write_png_to_func(append, &bytes, width, height, 4, picture.pixels.data(), width * 4))
+        throw std::runtime_error(file.string() + ": cannot be encoded");
     return bytes;
 }
 
@@ -48,12 +58,8 @@ Bitmap SdlImageFiles::load(const std::filesystem::path& file) {
 }
 
 void SdlImageFiles::save(const Bitmap& picture, const std::filesystem::path& file) {
-    const auto [width, height] = picture.size;
-    const Surface surface = own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(picture.pixels.data()), width,
-                                                                   height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
-                                file);
     std::ofstream out(file, std::ios::binary);
-    out << encodePng(*surface, file);
+    out << encodePng(picture, file);
     out.close();
     if (!out) throw std::runtime_error(file.string() + ": cannot be written: " + std::strerror(errno));
 }
