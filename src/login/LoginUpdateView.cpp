@@ -34,9 +34,6 @@ LoginUpdateView::LoginUpdateView(Screens& screens, std::string_view installedVer
     find<Label>("lb_version_cur").setText(text(installed, {std::string(installedVersion)}));
     find("lb_version_new").setVisible(false);
 
-    auto& retry = root().add<Button>("res/login_btn_1_up.png", "res/login_btn_1_down.png");
-    retry.setTitle(text(retryTitle)).setTitleColor(palette::brown).setName("btn_retry");
-    retry.setSize({138, 58}).setPosition(retryPlace).setVisible(false);
     showProgress("", 0);
 }
 
@@ -51,7 +48,7 @@ void LoginUpdateView::showProgress(std::string_view step, int percent) {
     label.setWrapWidth(0).setColor({}).setText(concat(step, "...", percent_, '%'));
     label.setAnchor(progressAnchor).setPosition({label.position().x, progressY_});
     for (const char* part : barParts) find(part).setVisible(true);
-    find("btn_retry").setVisible(false);
+    if (Widget* retry = root().child("btn_retry")) retry->setVisible(false);
 }
 
 void LoginUpdateView::showNewestVersion(std::string_view version) {
@@ -64,6 +61,12 @@ void LoginUpdateView::showFailure(std::string_view reason, Callback retry) {
     label.setColor(failureColor).setAlign(Align::center).setWrapWidth(reasonWidth).setText(reason);
     label.setAnchor(reasonAnchor).setPosition({label.position().x, reasonBottom});
     for (const char* part : barParts) find(part).setVisible(false);
+    // Made only when it is needed, so that a start-up that goes well loads none of its art.
+    if (!root().child("btn_retry")) {
+        auto& made = root().add<Button>("res/login_btn_1_up.png", "res/login_btn_1_down.png");
+        made.setTitle(text(retryTitle)).setTitleColor(palette::brown).setName("btn_retry");
+        made.setSize({138, 58}).setPosition(retryPlace);
+    }
     auto& button = find<Button>("btn_retry");
     button.setVisible(true).onTap([this, retry = std::move(retry)] {
         find("btn_retry").setVisible(false);
