@@ -64,11 +64,13 @@ int playSections(Screens& screens, int most) {
 }
 
 /// The least of a few timings of `work`, in seconds.
-double quickest(const std::function<void()>& work) {
+/// The least of a few timings of `work` from its start to the moment that it returns, in seconds. What it returns
+/// is destroyed after the clock has stopped: a first frame is timed up to the frame, not to the end of the program.
+double quickest(const std::function<std::shared_ptr<void>()>& work) {
     double best = std::numeric_limits<double>::max();
     for (int round = 0; round < 5; ++round) {
         const auto start = std::chrono::steady_clock::now();
-        work();
+        const std::shared_ptr<void> kept = work();
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
@@ -77,20 +79,32 @@ double quickest(const std::function<void()>& work) {
 /// From nothing to the first frame of the client on the display, against a bare window with a GL context that
 /// shows one empty frame. Each has the device to itself, as a process would.
 double firstFrameRatio(const Locations& locations) {
+    struct Bare {
+        SdlDisplay display{canvasPixels, SdlDisplay::Mode::offscreen};
+        GlesRenderer renderer{display};
+    };
     const double bare = quickest([] {
-        SdlDisplay display(canvasPixels, SdlDisplay::Mode::offscreen);
-        GlesRenderer renderer(display);
-        renderer.present(DrawList{.view = canvasPixels});
-        renderer.finish();
+        auto window = std::make_shared<Bare>();
+        window->renderer.present(DrawList{.view = canvasPixels});
+        window->renderer.finish();
+        return window;
     });
+    struct Whole {
+        explicit Whole(const Locations& locations)
+            : device(canvasPixels, SdlDisplay::Mode::offscreen, locations.font, locations.sounds(),
+                     [](std::string_view line) { std::cerr << line << '\n'; }),
+              client(device.interfaces(), ClientOptions{}) {}
+
+        SdlPlatform device;
+        Client client;
+    };
     const double client = quickest([&locations] {
-        SdlPlatform device(canvasPixels, SdlDisplay::Mode::offscreen, locations.font, locations.sounds(),
-                           [](std::string_view line) { std::cerr << line << '\n'; });
-        Client client(device.interfaces(), ClientOptions{});
-        client.start();
-        client.screens().update(Screens::frameSeconds);
-        client.screens().canvas().present();
-        device.renderer.finish();
+        auto whole = std::make_shared<Whole>(locations);
+        whole->client.start();
+        whole->client.screens().update(Screens::frameSeconds);
+        whole->client.screens().canvas().present();
+        whole->device.renderer.finish();
+        return whole;
     });
     return client / bare;
 }

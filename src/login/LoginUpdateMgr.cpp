@@ -33,7 +33,10 @@ LoginUpdateMgr::LoginUpdateMgr(Screens& screens, TableStore& tables, GameServer&
 
 void LoginUpdateMgr::start(std::function<void(const ServerGreeting& greeting)> done) {
     done_ = std::move(done);
-    if (!view()) screens_.open<LoginUpdateView>(installedVersion);
+    if (!view()) {
+        screens_.canvas().frames().prefetch(LoginUpdateView::backdropFrame);
+        screens_.open<LoginUpdateView>(installedVersion);
+    }
     names_ = tableNames(tables_.folder());
     read_ = 0;
     ++attempt_;

@@ -27,7 +27,7 @@ constexpr const char* barParts[] = {"Image_3", "bar_process", "img_process_flag"
 LoginUpdateView::LoginUpdateView(Screens& screens, std::string_view installedVersion)
     : Window(screens, "res/ui/login/login_update_view", WindowKind::scene),
       progressY_(find("lb_process").position().y) {
-    auto& backdrop = root().add<Image>("res/login_backdrop.png");
+    auto& backdrop = root().add<Image>(LoginUpdateView::backdropFrame);
     backdrop.setPosition(canvasCenter).setName("img_backdrop");
     backdrop.sendToBack();
 

@@ -10,6 +10,8 @@ namespace palace {
 class LoginUpdateView : public Window {
 public:
     static constexpr ViewName viewName = "LoginUpdateView";
+    /// The picture behind the bar, the largest that the first frame shows.
+    static constexpr std::string_view backdropFrame = "res/login_backdrop.png";
 
     /// Shows the installed version; the newest is hidden until it is known.
     LoginUpdateView(Screens& screens, std::string_view installedVersion);

@@ -22,6 +22,16 @@ Frame FrameLibrary::frame(std::string_view name) {
     return load(name, PixelFormat::rgba8888).value_or(Frame{nullptr, {}, standInSize});
 }
 
+void FrameLibrary::prefetch(std::string_view name) {
+    const auto found = index_.find(name);
+    if (found == index_.end()) return;
+    const std::string& sheet = found->second.sheet;
+    if (reading_.contains(sheet) || !loaded_[{sheet, PixelFormat::rgba8888}].expired()) return;
+    reading_.emplace(sheet, std::async(std::launch::async, [&images = platform_.images, file = folder_ / sheet] {
+                         return images.load(file);
+                     }));
+}
+
 std::optional<Frame> FrameLibrary::piece(std::string_view path, PixelFormat format) {
     return load("res/shape/" + std::string(path), format);
 }
@@ -48,8 +58,15 @@ std::optional<Frame> FrameLibrary::load(std::string_view name, PixelFormat forma
 std::shared_ptr<const Texture> FrameLibrary::sheetOf(const PackedFrame& packed, PixelFormat format) {
     auto& known = loaded_[{packed.sheet, format}];
     if (auto sheet = known.lock()) return sheet;
-    std::shared_ptr<const Texture> sheet =
-        platform_.renderer.upload(platform_.images.load(folder_ / packed.sheet), format);
+    Bitmap pixels;
+    if (auto reading = reading_.find(packed.sheet); reading != reading_.end()) {
+        auto future = std::move(reading->second);
+        reading_.erase(reading);
+        pixels = future.get();  // throws what the reading threw
+    } else {
+        pixels = platform_.images.load(folder_ / packed.sheet);
+    }
+    std::shared_ptr<const Texture> sheet = platform_.renderer.upload(pixels, format);
     if (!packed.alone) atlases_.push_back(sheet);
     known = sheet;
     return sheet;

@@ -1,6 +1,7 @@
 // The texture loader: finds the art behind a frame name in one language, and loads its sheet when it is first needed.
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,6 +28,10 @@ public:
     /// An atlas frame or a picture ("res/bg_1.png"). One without art is logged once and gives a neutral stand-in.
     Frame frame(std::string_view name);
 
+    /// Starts reading a frame's sheet on a thread of its own, so that building a screen and decoding its largest
+    /// picture overlap. The first `frame` of it waits for the reading.
+    void prefetch(std::string_view name);
+
     /// A figure's piece by its path below `res/shape/` ("npc/10093/npc_1.png"). One without art is logged once and
     /// gives none.
     std::optional<Frame> piece(std::string_view path, PixelFormat format = PixelFormat::rgba4444);
@@ -39,6 +44,7 @@ private:
     std::filesystem::path folder_;
     std::map<std::string, PackedFrame, std::less<>> index_;
     std::map<std::pair<std::string, PixelFormat>, std::weak_ptr<const Texture>> loaded_;
+    std::map<std::string, std::future<Bitmap>, std::less<>> reading_;
     std::vector<std::shared_ptr<const Texture>> atlases_;
     std::set<std::string, std::less<>> missing_;
 };
