@@ -1,30 +1,16 @@
 #include <thread>
 
+#include "app/WholeClientTest.h"
 #include "login/AccountEntry.h"
 #include "login/AutoRescueView.h"
 #include "login/LoginView.h"
 #include "mainui/MainUIView.h"
 #include "modules/inherit_code/view/InheritCodeView.h"
-#include "support/ScratchFolder.h"
-#include "support/ScreenDriver.h"
 
 namespace palace {
 namespace {
 
-/// Whole clients on homes of their own and one server folder: two devices of one player.
-class AccountRoadTest : public testing::Test {
-protected:
-    std::unique_ptr<Client> startClient(const std::string& home) {
-        auto client = std::make_unique<Client>(testPlatform(log), ClientOptions{.home = folder.path() / home,
-                                                                                .server = folder.path() / "server",
-                                                                                .passwordCost = PasswordCost::least()});
-        client->start();
-        return client;
-    }
-
-    ScratchFolder folder;
-    std::vector<std::string> log;
-};
+using AccountRoadTest = WholeClientTest;
 
 TEST_F(AccountRoadTest, AnAccountIssuesItsCodeInTheGameAndPlaysOnAnotherDevice) {
     InheritCode outdated, newest;

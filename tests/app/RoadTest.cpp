@@ -1,30 +1,16 @@
 #include <fstream>
 
+#include "app/WholeClientTest.h"
 #include "login/LoginUpdateView.h"
 #include "login/LoginView.h"
 #include "login/RoleCreateView.h"
 #include "login/SelectZoneView.h"
 #include "mainui/MainUIView.h"
-#include "support/ScratchFolder.h"
-#include "support/ScreenDriver.h"
 
 namespace palace {
 namespace {
 
-/// The whole client on a home of its own, driven by taps from start-up.
-class RoadTest : public testing::Test {
-protected:
-    std::unique_ptr<Client> startClient(const std::string& home) {
-        auto client = std::make_unique<Client>(testPlatform(log), ClientOptions{.home = folder.path() / home,
-                                                                                .server = folder.path() / "server",
-                                                                                .passwordCost = PasswordCost::least()});
-        client->start();
-        return client;
-    }
-
-    ScratchFolder folder;
-    std::vector<std::string> log;
-};
+using RoadTest = WholeClientTest;
 
 TEST_F(RoadTest, FromStartUpThroughRegistrationAndZoneSelectionToANewRoleInTheGame) {
     auto client = startClient("device");
