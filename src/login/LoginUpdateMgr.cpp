@@ -28,12 +28,13 @@ std::vector<std::string> tableNames(const ContentFolder& content) {
 
 LoginUpdateMgr::LoginUpdateMgr(Screens& screens, TableStore& tables, GameServer& server)
     : screens_(screens), tables_(tables), server_(server) {
-    screens_.attach({.deliver = [this] { step(); }, .pending = [this] { return running(); }});
+    screens_.attach({.deliver = [this] { step(); }, .pending = [this] { return running() || awaitsBackdrop(); }});
 }
 
 void LoginUpdateMgr::start(std::function<void(const ServerGreeting& greeting)> done) {
     done_ = std::move(done);
     if (!view()) {
+        // Read on a thread, the backdrop joins the screen in a later frame.
         screens_.canvas().frames().prefetch(LoginUpdateView::backdropFrame);
         screens_.open<LoginUpdateView>(installedVersion);
     }
@@ -44,7 +45,13 @@ void LoginUpdateMgr::start(std::function<void(const ServerGreeting& greeting)> d
     view()->showProgress(starting.in(screens_.language()), 0);
 }
 
+bool LoginUpdateMgr::awaitsBackdrop() const {
+    const LoginUpdateView* shown = view();
+    return shown && !shown->hasBackdrop();
+}
+
 void LoginUpdateMgr::step() {
+    if (LoginUpdateView* shown = view()) shown->showBackdropOnceRead();
     if (stage_ == Stage::opening) {
         stage_ = Stage::reading;  // from the next frame on: the player sees the screen at once
         return;

@@ -36,6 +36,7 @@ private:
     void step();
     void connect();
     void fail(const std::string& reason);
+    bool awaitsBackdrop() const;
     LoginUpdateView* view() const;
 
     Screens& screens_;

@@ -16,6 +16,8 @@ constexpr Phrase retryTitle{"Try again", "重 试"};
 
 constexpr Color failureColor{255, 226, 160};
 constexpr float reasonWidth = 900;
+constexpr std::string_view backdropName = "img_backdrop";
+constexpr float backdropFadeSeconds = 0.25f;
 constexpr Vec2 retryPlace{667, 96};  // where the bar stands, which a failure hides
 constexpr Vec2 progressAnchor = centerAnchor;
 constexpr Vec2 reasonAnchor{0.5f, 0};  // a reason of several lines grows upwards from above the button
@@ -27,9 +29,7 @@ constexpr const char* barParts[] = {"Image_3", "bar_process", "img_process_flag"
 LoginUpdateView::LoginUpdateView(Screens& screens, std::string_view installedVersion)
     : Window(screens, "res/ui/login/login_update_view", WindowKind::scene),
       progressY_(find("lb_process").position().y) {
-    auto& backdrop = root().add<Image>(LoginUpdateView::backdropFrame);
-    backdrop.setPosition(canvasCenter).setName("img_backdrop");
-    backdrop.sendToBack();
+    showBackdropOnceRead();
 
     find<Label>("lb_version_cur").setText(text(installed, {std::string(installedVersion)}));
     find("lb_version_new").setVisible(false);
@@ -49,6 +49,20 @@ void LoginUpdateView::showProgress(std::string_view step, int percent) {
     label.setAnchor(progressAnchor).setPosition({label.position().x, progressY_});
     for (const char* part : barParts) find(part).setVisible(true);
     if (Widget* retry = root().child("btn_retry")) retry->setVisible(false);
+}
+
+bool LoginUpdateView::hasBackdrop() const {
+    return root().child(backdropName) != nullptr;
+}
+
+bool LoginUpdateView::showBackdropOnceRead() {
+    if (hasBackdrop()) return true;
+    if (!root().canvas().frames().ready(backdropFrame)) return false;
+    auto& backdrop = root().add<Image>(backdropFrame);
+    backdrop.setPosition(canvasCenter).setName(backdropName).setOpacity(0);
+    backdrop.sendToBack();
+    backdrop.fadeTo(1, backdropFadeSeconds);
+    return true;
 }
 
 void LoginUpdateView::showNewestVersion(std::string_view version) {

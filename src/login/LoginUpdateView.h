@@ -10,7 +10,8 @@ namespace palace {
 class LoginUpdateView : public Window {
 public:
     static constexpr ViewName viewName = "LoginUpdateView";
-    /// The picture behind the bar, the largest that the first frame shows.
+    /// The picture behind the bar. Read on a thread while the screen is built, it fades in once it is read: the first
+    /// frame shows the bar and the words at once, over the surround.
     static constexpr std::string_view backdropFrame = "res/login_backdrop.png";
 
     /// Shows the installed version; the newest is hidden until it is known.
@@ -22,6 +23,10 @@ public:
 
     /// Says why start-up stopped, and offers to try again.
     void showFailure(std::string_view reason, Callback retry);
+
+    /// Puts the backdrop behind all else once its picture has been read. Returns whether it is there.
+    bool showBackdropOnceRead();
+    bool hasBackdrop() const;
 
     int percent() const { return percent_; }
 

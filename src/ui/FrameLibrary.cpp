@@ -32,6 +32,13 @@ void FrameLibrary::prefetch(std::string_view name) {
                      }));
 }
 
+bool FrameLibrary::ready(std::string_view name) const {
+    const auto found = index_.find(name);
+    if (found == index_.end()) return true;
+    const auto reading = reading_.find(found->second.sheet);
+    return reading == reading_.end() || reading->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 std::optional<Frame> FrameLibrary::piece(std::string_view path, PixelFormat format) {
     return load("res/shape/" + std::string(path), format);
 }

@@ -32,6 +32,9 @@ public:
     /// picture overlap. The first `frame` of it waits for the reading.
     void prefetch(std::string_view name);
 
+    /// Whether `frame` can give this frame without waiting for a reading that `prefetch` began.
+    bool ready(std::string_view name) const;
+
     /// A figure's piece by its path below `res/shape/` ("npc/10093/npc_1.png"). One without art is logged once and
     /// gives none.
     std::optional<Frame> piece(std::string_view path, PixelFormat format = PixelFormat::rgba4444);

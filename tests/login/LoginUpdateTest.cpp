@@ -33,6 +33,10 @@ TEST_F(LoginUpdateTest, ReadsEveryTableThenGreetsTheServer) {
     EXPECT_EQ(screens.find<LoginUpdateView>()->percent(), 100);
     EXPECT_TRUE(tables.wasRequested("src/data/en/item_base"));
     EXPECT_TRUE(shows("Newest version: 1.0.0"));
+    // Read on a thread, the backdrop has joined the screen behind all else, and faded in.
+    const Widget& backdrop = find("img_backdrop");
+    EXPECT_EQ(&backdrop, screens.find<LoginUpdateView>()->root().children().front().get());
+    EXPECT_FLOAT_EQ(backdrop.opacity(), 1);
 }
 
 TEST_F(LoginUpdateTest, ADamagedTableStopsItWithTheReasonAndATryAgain) {
