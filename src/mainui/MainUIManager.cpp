@@ -13,8 +13,10 @@ constexpr Phrase tryAgain{"Please try again later.", "请稍后再试。"};
 constexpr Phrase secondRole{"Fellow Candidate", "同来应选的人"};
 constexpr Phrase wholeStoryRead{"You have read the whole story.", "剧情已全部读完。"};
 
-/// A window wider than 2:1 is a wide screen, whose edges the guide's `ipx_` values keep clear of.
-constexpr double wideRatio = 2.0;
+/// The canvas keeps the layouts' shape on every window, with bars beside a wider one, so every control stays where
+/// its layout puts it, and the guide's plain values are the ones that find it. The `ipx_` values are for screens that
+/// spread to a wide window's edges.
+constexpr ScreenShape shownShape = ScreenShape::Plain;
 
 GuideProgress progressOf(const GuideRecord& record) {
     GuideProgress progress;
@@ -163,17 +165,13 @@ GuideView* MainUIManager::guideView() const {
     return screens_.find<GuideView>();
 }
 
-ScreenShape MainUIManager::screenShape() const {
-    const PixelSize view = screens_.canvas().view();
-    return view.width > wideRatio * view.height ? ScreenShape::Wide : ScreenShape::Plain;
-}
-
 void MainUIManager::stepStarted(const GuideStep& step) {
     GuideView* view = guideView();
     if (!view) view = &screens_.open<GuideView>(guide_);
-    view->showStep(step, screenShape());
-    const auto hole = step.hole(screenShape());
-    if (hole && hole->placement.scenePosition && onScenePosition) onScenePosition(*hole->placement.scenePosition);
+    view->showStep(step, shownShape);
+    const auto hole = step.hole(shownShape);
+    if (const auto position = hole ? hole->placement.mainScenePosition() : std::nullopt; position && onScenePosition)
+        onScenePosition(*position);
 }
 
 void MainUIManager::actionStarted(const GuideCue& cue) {
@@ -191,10 +189,11 @@ void MainUIManager::actionStarted(const GuideCue& cue) {
     } else if (const auto* battle = action.as<GuideAction::Battle>()) {
         battles_.fight(battle->battle, whileAlive([this] { screens_.raise(guide_event::battleFinished); }));
     } else if (GuideView* view = guideView()) {
-        const auto point = cue.point(screenShape());
-        if (point && point->placement.scenePosition && onScenePosition)
-            onScenePosition(*point->placement.scenePosition);
-        view->showCue(cue, screenShape());
+        const auto point = cue.point(shownShape);
+        if (const auto position = point ? point->placement.mainScenePosition() : std::nullopt;
+            position && onScenePosition)
+            onScenePosition(*position);
+        view->showCue(cue, shownShape);
     }
 }
 

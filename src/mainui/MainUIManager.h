@@ -83,7 +83,6 @@ public:
 
 private:
     GuideView* guideView() const;
-    ScreenShape screenShape() const;
     void changed(const Role& role);
     void retest();
     void finishSection(StorySectionId section);

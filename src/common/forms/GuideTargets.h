@@ -21,6 +21,11 @@ struct GuidePlacement {
     PlacementCode code = PlacementCode::Anywhere;  // also where none is written
     std::optional<int> scenePosition;              // where the code's scene is brought first; none leaves it alone
 
+    /// Where the main scene is brought first. A second scene's position (code 11) is not the main scene's.
+    std::optional<int> mainScenePosition() const {
+        return code == PlacementCode::MainScene ? scenePosition : std::nullopt;
+    }
+
     bool operator==(const GuidePlacement&) const = default;
 };
 
