@@ -112,14 +112,15 @@ void MainUIManager::playNextSection() {
     if (sectionUnderWay_) return;
     sectionUnderWay_ = true;
     const StorySectionId id = section->id;
-    screens_.open<StoryView>(storyContext(), StoryView::TalkPlay{section->talk_id, whileAlive([this, id](bool played) {
-                                                                     sectionUnderWay_ = false;
-                                                                     if (played) finishSection(id);
-                                                                 })});
+    screens_.open<StoryView>(storyContext(),
+                             StoryView::TalkPlay{section->talk_id, whileAlive([this, id](const auto& outcome) {
+                                                     sectionUnderWay_ = false;
+                                                     if (outcome.played) finishSection(id);
+                                                 })});
 }
 
 void MainUIManager::playTalk(TalkId talk, std::function<void()> onEnd) {
-    screens_.open<StoryView>(storyContext(), StoryView::TalkPlay{talk, [onEnd = std::move(onEnd)](bool) {
+    screens_.open<StoryView>(storyContext(), StoryView::TalkPlay{talk, [onEnd = std::move(onEnd)](const auto&) {
                                                                      if (onEnd) onEnd();
                                                                  }});
 }

@@ -153,7 +153,7 @@ void addGameSamples(ScreenSamples& samples) {
     samples["res/ui/story/story_view"] = [](Client& client) {
         const auto tables = std::make_shared<StoryTables>(client.tables());
         client.screens().open<StoryView>(tables->context(client.screens().language()),
-                                         StoryView::TalkPlay{TalkId{10001}, [tables](bool) {}});
+                                         StoryView::TalkPlay{TalkId{10001}, [tables](const auto&) {}});
     };
     samples["res/ui/story/story_view:section"] = [](Client& client) {
         const auto tables = std::make_shared<StoryTables>(client.tables());

@@ -314,12 +314,13 @@ void StoryView::talkEnded(TalkEnd end) {
         auto& panel = find("node_section/node_end");
         panel.setVisible(true);
         find("node_section").bringToFront();
+        screens().raise(guide_event::talkFinished);
         return;
     }
     ended_ = true;
     close();
     screens().raise(guide_event::talkFinished);
-    if (talkPlay_->onEnd) talkPlay_->onEnd(true);
+    if (talkPlay_->onEnd) talkPlay_->onEnd({.played = true, .picks = std::move(end.picks)});
 }
 
 void StoryView::onClosed() {
@@ -329,7 +330,7 @@ void StoryView::onClosed() {
     // Closed before the end, by the back key or because the talk could not be played: the guide must not wait for it.
     ended_ = true;
     screens().raise(guide_event::talkFinished);
-    if (talkPlay_->onEnd) talkPlay_->onEnd(false);
+    if (talkPlay_->onEnd) talkPlay_->onEnd({.played = false, .picks = {}});
 }
 
 }  // namespace palace

@@ -25,11 +25,16 @@ public:
     static constexpr float lettersPerSecond = 45;
     static constexpr Color silentTint{150, 150, 160};
 
-    /// A talk outside the chain: a task's, or a guide step's. `onEnd` comes once, with whether it was played through;
-    /// a talk that could not be played, or a scene closed before its end, gives false.
+    /// How a talk outside the chain came to its end.
+    struct TalkOutcome {
+        bool played = false;     ///< False for a talk that could not be played, or a scene closed before its end.
+        std::vector<int> picks;  ///< The option numbers, in the order picked, for a caller that judges an answer path.
+    };
+
+    /// A talk outside the chain: a task's, or a guide step's. `onEnd` comes once.
     struct TalkPlay {
         TalkId talk;
-        std::function<void(bool played)> onEnd;
+        std::function<void(const TalkOutcome& outcome)> onEnd;
         TalkTable table = TalkTable::Story;
     };
 

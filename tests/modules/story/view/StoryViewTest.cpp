@@ -14,8 +14,13 @@ protected:
     }
 
     StoryView& playTalk(TalkId talk, TalkTable table = TalkTable::Story) {
-        auto& view = screens.open<StoryView>(
-            context(), StoryView::TalkPlay{talk, [this](bool played) { ends.push_back(played); }, table});
+        auto& view =
+            screens.open<StoryView>(context(), StoryView::TalkPlay{talk,
+                                                                   [this](const StoryView::TalkOutcome& outcome) {
+                                                                       ends.push_back(outcome.played);
+                                                                       picks = outcome.picks;
+                                                                   },
+                                                                   table});
         settle();
         return view;
     }
@@ -34,6 +39,7 @@ protected:
     StoryData story{tables};
     FigureData figures{tables};
     std::vector<bool> ends;
+    std::vector<int> picks;
 };
 
 TEST_F(StoryViewTest, ATalkPlaysLineByLineAndClosesWithTheGuidesEvent) {
@@ -72,6 +78,7 @@ TEST_F(StoryViewTest, AChoiceOfSixOptionsOffersThemAllAndGoesOnAtThePickedBranch
     EXPECT_FALSE(view.find("node_sel").visible());
     tapOn(view);
     EXPECT_EQ(ends, std::vector{true});
+    EXPECT_EQ(picks, std::vector{4}) << "handed back for a caller that judges an answer path";
 }
 
 TEST_F(StoryViewTest, SkippingEndsATalkAtOnce) {
@@ -97,6 +104,7 @@ TEST_F(StoryViewTest, ASectionEndsInBlackWithItsPanelAndTheNextSectionFollowsThe
     EXPECT_FALSE(view.find("node_section/node_end").visible());
     tapOn(view);
     EXPECT_TRUE(view.find("node_section/node_end").visible());
+    EXPECT_THAT(events(), testing::Contains("guide_storytalk_finish"));
     EXPECT_EQ(pixelAt({100, 650}), (Color{0, 0, 0}));
     tap(view.find("node_section/node_end/btn_next"));
     const StorySection* second = story.next(*story.section(StorySectionId{1}));
