@@ -25,6 +25,7 @@ TEST(StoryData, EachStoryLineHasItsOwnChapterTitles) {
     const StoryData story(shippedTables());
     EXPECT_EQ(story.chapter(Sex::Female, StoryChapterId{1})->name, "First met the Emperor in the peach garden");
     EXPECT_TRUE(story.chapter(Sex::Male, StoryChapterId{5})->name.ends_with("  "));
+    EXPECT_EQ(story.section(StorySectionId{3002})->name, "The North Lane ") << "a section title keeps its blank";
     EXPECT_NE(story.chapter(Sex::Male, StoryChapterId{0}), nullptr);
     EXPECT_EQ(story.chapter(Sex::Male, StoryChapterId{14}), nullptr);
 }
