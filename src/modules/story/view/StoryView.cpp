@@ -47,6 +47,7 @@ StoryView::StoryView(Screens& screens, StoryContext context)
         Button& choice = find<Button>(std::string("node_sel/") + name);
         choice.onTap([this, number = static_cast<int>(choices_.size()) + 1] { runner_.pick(number); });
         choices_.push_back(&choice);
+        choicePlaces_.push_back(choice.position());
     }
     find<Button>("btn_skip").onTap([this] { runner_.skip(); });
 
@@ -291,6 +292,8 @@ void StoryView::showChoice(const ChoiceOptions& options) {
         if (crowded) {
             const float fromMiddle = (static_cast<float>(options.size()) - 1) / 2 - static_cast<float>(index);
             button.setPosition({choiceX, choiceMiddleY + fromMiddle * crowdedChoiceStep});
+        } else {
+            button.setPosition(choicePlaces_[index]);  // where the layout puts it, after a crowded choice too
         }
     }
 }

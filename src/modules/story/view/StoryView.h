@@ -97,6 +97,7 @@ private:
     Widget* black_ = nullptr;
     Label* line_ = nullptr;
     std::vector<Button*> choices_;
+    std::vector<Vec2> choicePlaces_;  // of the layout's own choices
     std::vector<Button*> addedChoices_;
     double lastTime_ = 0;
     bool writing_ = false;  // the line is being written out

@@ -81,6 +81,30 @@ TEST_F(StoryViewTest, AChoiceOfSixOptionsOffersThemAllAndGoesOnAtThePickedBranch
     EXPECT_EQ(picks, std::vector{4}) << "handed back for a caller that judges an answer path";
 }
 
+TEST_F(StoryViewTest, AFewOptionsAfterACrowdedChoiceStandWhereTheLayoutPutsThem) {
+    // The fourth branch of the talk asks again, with two options.
+    TableStore edited(editedContent("talk_prince_talk_prince", R"(a long way from the tune.)\"};)",
+                                    "a long way from the tune.)\\\"};\\\r\n"
+                                    R"(sel_{options=\"1,Hum on,goto5&2,Stop there,goto6\"};)"));
+    const TalkData editedTalks(edited);
+    const StoryContext context{editedTalks, npcs, story, figures, Sex::Female, "Lin Yue", {}};
+    auto& view = screens.open<StoryView>(context, StoryView::TalkPlay{TalkId{20001}, {}, TalkTable::Prince});
+    settle();
+    const auto option = [&view](std::size_t index) -> const Button& {
+        return dynamic_cast<const Button&>(*view.find("node_sel").children()[index]);
+    };
+    const Vec2 first = option(0).position(), second = option(1).position();
+    tapOn(view);
+    tap(option(3));
+    tapOn(view);
+    ASSERT_EQ(screens.find<StoryView>(), &view) << screens.message();
+    ASSERT_EQ(view.runner().state(), ScriptRunner::State::AwaitingPick);
+    EXPECT_EQ(option(1).title(), "Stop there");
+    EXPECT_EQ(option(0).position(), first);
+    EXPECT_EQ(option(1).position(), second);
+    EXPECT_FALSE(option(2).visible());
+}
+
 TEST_F(StoryViewTest, SkippingEndsATalkAtOnce) {
     StoryView& view = playTalk(TalkId{16});
     tap(view.find("btn_skip"));
