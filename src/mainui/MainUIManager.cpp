@@ -170,9 +170,11 @@ void MainUIManager::stepStarted(const GuideStep& step) {
     GuideView* view = guideView();
     if (!view) view = &screens_.open<GuideView>(guide_);
     view->showStep(step, shownShape);
-    const auto hole = step.hole(shownShape);
-    if (const auto position = hole ? hole->placement.mainScenePosition() : std::nullopt; position && onScenePosition)
-        onScenePosition(*position);
+    if (const auto hole = step.hole(shownShape)) bringMainScene(hole->placement);
+}
+
+void MainUIManager::bringMainScene(const GuidePlacement& placement) {
+    if (const auto position = placement.mainScenePosition(); position && onScenePosition) onScenePosition(*position);
 }
 
 void MainUIManager::actionStarted(const GuideCue& cue) {
@@ -190,10 +192,7 @@ void MainUIManager::actionStarted(const GuideCue& cue) {
     } else if (const auto* battle = action.as<GuideAction::Battle>()) {
         battles_.fight(battle->battle, whileAlive([this] { screens_.raise(guide_event::battleFinished); }));
     } else if (GuideView* view = guideView()) {
-        const auto point = cue.point(shownShape);
-        if (const auto position = point ? point->placement.mainScenePosition() : std::nullopt;
-            position && onScenePosition)
-            onScenePosition(*position);
+        if (const auto point = cue.point(shownShape)) bringMainScene(point->placement);
         view->showCue(cue, shownShape);
     }
 }

@@ -83,6 +83,7 @@ public:
 
 private:
     GuideView* guideView() const;
+    void bringMainScene(const GuidePlacement& placement);
     void changed(const Role& role);
     void retest();
     void finishSection(StorySectionId section);
