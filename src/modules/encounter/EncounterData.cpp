@@ -1,5 +1,7 @@
 #include "modules/encounter/EncounterData.h"
 
+#include <set>
+
 #include "common/table/Findings.h"
 
 namespace palace {
@@ -32,12 +34,21 @@ std::optional<bool> EncounterData::judge(EncounterEventId id, std::span<const in
 void EncounterData::check(Findings& findings) const {
     findings.expectOrdered(byArea_, &AdventureNpcInfo::adv_id, std::less{}, "the rows stand in the order of the areas");
     findings.expectOrdered(placings_, &AdventureAdventureBase::base_id, std::less_equal{}, "the rows stand by area");
+    const AdventureAdventureBase* before = nullptr;
+    std::set<EncounterEventId> placed;
+    for (const AdventureAdventureBase& placing : placings_) {
+        findings.expect(!before || before->base_id != placing.base_id || before->eid < placing.eid, placing.eid,
+                        "the events of an area stand in the order of their ids");
+        placed.insert(placing.eid);
+        before = &placing;
+    }
     findings.expectOrdered(events_, &AdventureEventBase::eid, std::less{},
                            "the events stand in the order of their ids");
     for (const AdventureNpcInfo& area : areas())
         findings.expect(!eventsOf(area.adv_id).empty(), area.adv_id, "nothing happens in this area");
 
     for (const AdventureEventBase& event : events_) {
+        findings.expect(placed.contains(event.eid), event.eid, "the event happens in no area");
         findings.expectEqual(event.type, EncounterKind{raw(event.eid) / eventIdsPerKind}, "the id holds the type");
         if (event.type == EncounterKind::Dialogue) checkDialogue(event, findings);
     }

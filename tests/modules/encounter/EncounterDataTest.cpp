@@ -45,6 +45,8 @@ TEST_F(EncounterDataTest, TheCheckHoldsAnAnswerAgainstItsTalk) {
         {"adventure_event_base", "{2,21,212}", "{2,22,222}", "talk 20003 must offer a choice"},
         {"adventure_event_base", "talk_id = 20001", "talk_id = 29999", "has no talk 29999"},
         {"adventure_event_base", "type = 5", "type = 4", "the id holds the type"},
+        {"adventure_adventure_base", "eid = 10065}", "eid = 10001}", "the event happens in no area"},
+        {"adventure_adventure_base", "eid = 10065}", "eid = 10001}", "the events of an area stand in the order"},
     });
 }
 
