@@ -7,18 +7,29 @@
 namespace palace {
 namespace {
 
+constexpr const char* sampleAccount = "lady_cui";
+constexpr const char* samplePassword = "plum blossom";
+
 constexpr Phrase starting{"Starting the game", "游戏初始化"};
 constexpr Phrase failure{
     "The game cannot start: src/data/en/item_base:12:40: name: expected a string, found the end of the text",
     "游戏无法启动：src/data/en/item_base:12:40: name: expected a string, found the end of the text"};
 
-/// An account on the client's own server with roles in two zones, the later one played last.
+/// An account on the client's own server with roles in two zones, the later one played last. On a home that has
+/// shown the sample before, the account and its roles are there already, and it logs in to them.
 void withPlayedAccount(Client& client, std::function<void(const Login& login)> then) {
     GameServer& server = client.server();
-    server.registerAccount("lady_cui", "plum blossom", [&server, then](const Answer<Login>& login) {
-        server.createRole(login->token, 5, NewRole{"Cui Lan", 1, 0}, [](const Answer<Role>&) {});
-        server.createRole(login->token, 13, NewRole{"沈眉庄", 2, 0},
-                          [then, login](const Answer<Role>&) { then(*login); });
+    const auto withRoles = [&server, then](const Login& login) {
+        server.createRole(login.token, 5, NewRole{"Cui Lan", 1, 0}, [](const Answer<Role>&) {});
+        server.createRole(login.token, 13, NewRole{"沈眉庄", 2, 0}, [&server, then, login](const Answer<Role>&) {
+            server.enterZone(login.token, 13, [then, login](const Answer<std::optional<Role>>&) { then(login); });
+        });
+    };
+    server.registerAccount(sampleAccount, samplePassword, [&server, withRoles](const Answer<Login>& made) {
+        if (made) return withRoles(*made);
+        server.logIn(sampleAccount, samplePassword, [withRoles](const Answer<Login>& login) {
+            if (login) withRoles(*login);
+        });
     });
 }
 
@@ -54,7 +65,7 @@ void addStartSamples(ScreenSamples& samples) {
         openLogin(client.screens(), client.account());
         withPlayedAccount(client, [&client](const Login& login) {
             client.server().zones(login.token, [&client](const Answer<std::vector<Zone>>& zones) {
-                client.screens().open<SelectZoneView>(*zones, [](const Zone&) {}).chooseMenu(1);
+                if (zones) client.screens().open<SelectZoneView>(*zones, [](const Zone&) {}).chooseMenu(1);
             });
         });
     };
