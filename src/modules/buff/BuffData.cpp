@@ -118,6 +118,10 @@ void BuffData::check(Findings& findings) const {
         const auto iconId = icon ? toInteger(*icon) : std::nullopt;
         const Buff* iconOf = iconId ? buff(BuffId{static_cast<int>(*iconId)}) : nullptr;
         findings.expect(iconOf, row.buff_icon, "the icon is \"", iconWord, "\" and the id of a buff");
+        // The first digit of an id groups the buffs, and a buff wears the icon of one of its own group.
+        if (iconOf)
+            findings.expect(raw(iconOf->id) / 10000 == raw(row.id) / 10000, row.buff_icon,
+                            "a buff wears the icon of a buff of its own group");
 
         using enum BuffEffect::Code;
         if (row.effect.code == ChangedAvatar || row.effect.code == NeedleAvatar || row.effect.code == StratagemBoost)

@@ -90,6 +90,8 @@ void FashionShopData::check(Findings& findings) const {
     for (const FashionShopOffer& offer : offersByPiece_)
         findings.expect(offer.price >= 0 && offer.price <= offer.price_origin, offer.price,
                         "the price lies between 0 and the list price");
+    findings.expectOrdered(offersByPiece_, &FashionShopOffer::index, std::less{},
+                           "the offers stand in the order of their places");
 
     findings.expectOrdered(discounts_, &FashionSaleVip::sale_vip, std::less{}, "the rows stand in VIP order");
     findings.expectOrdered(discounts_, &FashionSaleVip::sale, std::greater{}, "a higher VIP level pays less");

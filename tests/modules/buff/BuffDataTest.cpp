@@ -100,6 +100,7 @@ TEST_F(BuffDataTest, TheRowRulesAreChecked) {
         {"buff_base", "time_val = 10,", "time_val = 0,", "a buff lasts some minutes"},
         {"buff_replace", "\"10001,10011\"", "\"10001,10011,10003\"", "stands in two groups"},
         {"buff_base", "buff_icon = \"buff_icon_50001\"", "buff_icon = \"buff_icon_50002\"", "the id of a buff"},
+        {"buff_base", "buff_icon = \"buff_icon_50001\"", "buff_icon = \"buff_icon_40001\"", "of its own group"},
     });
 }
 

@@ -46,6 +46,13 @@ TEST_F(FashionShopTest, TheShopListsItsOffersByPlace) {
     EXPECT_EQ(shop.offers()[10].index, 22);
 }
 
+TEST(FashionShopRules, TheOffersStandInTheOrderOfTheirPlaces) {
+    expectFindings<FashionShopData>({
+        {"fashion_fashion_shop", "index = 3,", "index = 33,", "the offers stand in the order of their places"},
+        {"fashion_fashion_shop", "price = 3000}", "price = 3001}", "the price lies between 0 and the list price"},
+    });
+}
+
 TEST_F(FashionShopTest, TheDiscountFollowsTheVipLevelAndRoundsDown) {
     const FashionShopOffer offer{.price = 999};
     for (const auto& [vip, price] : {std::pair{0, 999}, {3, 999}, {4, 899}, {6, 899}, {7, 849}, {13, 749}, {18, 749}})
