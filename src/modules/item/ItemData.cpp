@@ -5,10 +5,36 @@
 namespace palace {
 namespace {
 
+/// The names of the ways to get an item; an event's output is told, not opened.
+constexpr std::string_view wayLabels[] = {"Store",
+                                          "Random Store",
+                                          "Recharge",
+                                          "Fortune Cat",
+                                          "Arena",
+                                          "Common Adventure",
+                                          "Challenge Adventure",
+                                          "DAU",
+                                          "Encounter",
+                                          "Recruit",
+                                          "Fishing Output",
+                                          "Plant Output",
+                                          "Cooking Output",
+                                          "Clique Donation",
+                                          "Event Output"};
+constexpr std::string_view eventOutput = "Event Output";
+
 void checkItem(const Item& item, Findings& findings) {
     findings.expect(!item.name.empty(), item.name, "an item needs a name");
     findings.expect(item.overlap >= 1, item.overlap, "a stack holds at least one");
     findings.expect(item.price >= 0, item.price, "a price is not negative");
+    findings.expect(item.output_way.size() <= 3, item.output_way, "an item has at most three ways to get it");
+    for (const OutputWay& way : item.output_way) {
+        findings.expect(std::ranges::count(wayLabels, way.label) > 0, item.output_way, "\"", way.label,
+                        "\" is not a way of the item catalogue");
+        if (way.label == eventOutput)
+            findings.expect(std::holds_alternative<OutputWay::Alert>(way.action), item.output_way,
+                            "an event's output is told with \"alert_\"");
+    }
 }
 
 void checkGear(const ItemEqm& piece, Findings& findings) {

@@ -59,6 +59,9 @@ TEST(ItemRules, BrokenRowsAreReported) {
         {"item_base", "type = 1,", "type = 2,", "base_id: expected 10001, found 10000"},
         {"item_base", "{50,60045}", "{50,10000}", "effect: item 10000 is not a multi-day pack"},
         {"item_get_assets", "baseId = 10000", "baseId = 51008", "baseId: only an asset can be topped up"},
+        {"item_base", "\\\"Store\\\"", "\\\"Market\\\"", "\"Market\" is not a way of the item catalogue"},
+        {"item_base", "\\\"alert_Get it by participating in the daily event\\\"", "\\\"win_TaskView_daily\\\"",
+         "an event's output is told"},
     });
 }
 
