@@ -109,14 +109,21 @@ bool MainUIManager::hasRead(StorySectionId section) const {
 void MainUIManager::playNextSection() {
     const StorySection* section = nextSection();
     if (!section) return screens_.showMessage(wholeStoryRead);
-    if (sectionUnderWay_) return;
-    sectionUnderWay_ = true;
-    const StorySectionId id = section->id;
-    screens_.open<StoryView>(storyContext(),
-                             StoryView::TalkPlay{section->talk_id, whileAlive([this, id](const auto& outcome) {
-                                                     sectionUnderWay_ = false;
-                                                     if (outcome.played) finishSection(id);
-                                                 })});
+    if (walking_) return;
+    walking_ = true;
+    guide_.hold(true);
+    screens_.open<StoryView>(
+        storyContext(),
+        StoryView::SectionPlay{.first = section->id,
+                               .mayPlay = {},
+                               .keep = whileAlive([this](StorySectionId played, StoryView::SectionPlay::Kept kept) {
+                                   finishSection(played, std::move(kept));
+                               }),
+                               .onClosed = whileAlive([this] {
+                                   walking_ = false;
+                                   guide_.hold(false);
+                                   retest();
+                               })});
 }
 
 void MainUIManager::playTalk(TalkId talk, std::function<void()> onEnd) {
@@ -125,11 +132,15 @@ void MainUIManager::playTalk(TalkId talk, std::function<void()> onEnd) {
                                                                  }});
 }
 
-void MainUIManager::finishSection(StorySectionId section) {
+void MainUIManager::finishSection(StorySectionId section, std::function<void(bool kept)> kept) {
     session_.server.finishSection(session_.login.token, role().zone, raw(section),
-                                  whileAlive([this](const Answer<Role>& answer) {
-                                      if (!answer) return refuse(answer.failure());
+                                  whileAlive([this, kept = std::move(kept)](const Answer<Role>& answer) {
+                                      if (!answer) {
+                                          refuse(answer.failure());
+                                          return kept(false);
+                                      }
                                       changed(*answer);
+                                      kept(true);
                                   }));
 }
 
@@ -151,6 +162,11 @@ void MainUIManager::changed(const Role& role) {
 }
 
 void MainUIManager::retest() {
+    // What opens while the player walks the story is announced, and guides, once the walk is left.
+    if (walking_) {
+        if (onChanged) onChanged();
+        return;
+    }
     const auto opened = unlocks_.update(standing(), guide_.progress());
     if (onChanged) onChanged();
     for (const ActivateBase* unlock : opened)

@@ -58,7 +58,8 @@ public:
     /// Whether the player has finished the section.
     bool hasRead(StorySectionId section) const;
 
-    /// The story card: plays the next section's talk and, once it has been played to its end, has it finished.
+    /// The story card: walks the chain from the next section, and has each section finished once it has been played
+    /// to its end. While the walk lasts, no guide step starts and no unlock is announced.
     void playNextSection();
 
     /// Plays a talk outside the chain. `onEnd` comes once the talk has ended, also for one that could not be played.
@@ -86,7 +87,7 @@ private:
     void bringMainScene(const GuidePlacement& placement);
     void changed(const Role& role);
     void retest();
-    void finishSection(StorySectionId section);
+    void finishSection(StorySectionId section, std::function<void(bool kept)> kept);
     void refuse(const ServerFailure& failure);
 
     template <class Function>
@@ -116,7 +117,7 @@ private:
     double guideTime_ = 0;  // seconds not yet handed to the guide
     NoGuideBattles noBattles_;
     GuideBattles& battles_;
-    bool sectionUnderWay_ = false;
+    bool walking_ = false;  // the story scene walks the chain from the card
     Subscription events_;
 };
 

@@ -6,6 +6,7 @@
 #include "login/RoleCreateView.h"
 #include "login/SelectZoneView.h"
 #include "mainui/MainUIView.h"
+#include "modules/story/view/StoryView.h"
 
 namespace palace {
 namespace {
@@ -58,6 +59,54 @@ TEST_F(RoadTest, FromStartUpThroughRegistrationAndZoneSelectionToANewRoleInTheGa
     auto* game = screens.find<MainUIView>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(screens.find<RoleCreateView>(), nullptr);
+}
+
+TEST_F(RoadTest, ANewPlayerWalksTheStoryFromTheTaskCardIntoTheFirstChapterAndLeavesIt) {
+    auto client = startClient("device");
+    Screens& screens = client->screens();
+    ScreenDriver driver(screens);
+    driver.settle();
+    driver.tap("node_not_login/btn_quick_login");
+    driver.settle();
+    driver.tap("btn_ok");  // the guest's password, told once
+    driver.tap("node_login/mid_node/btn_login");
+    driver.settle();
+    driver.fill("node_name/Image_6", "Cui Lan");
+    driver.tap("node_func/btn_enter");
+    driver.settle();
+    auto* game = screens.find<MainUIView>();
+    ASSERT_NE(game, nullptr);
+
+    // The tutorial's opening talks, then its finger on the task card.
+    for (int talk = 0; talk < 2; ++talk) {
+        ASSERT_NE(screens.find<StoryView>(), nullptr);
+        driver.tap(screens.find<StoryView>()->find("btn_skip"));
+        driver.settle();
+    }
+    ASSERT_EQ(screens.find<StoryView>(), nullptr);
+    driver.tapAt({1178, 450});
+    driver.settle();
+
+    const auto scene = [&]() -> StoryView& { return *screens.find<StoryView>(); };
+    const auto title = [&] { return scene().find<Label>("node_section/node_section_t/txt_section_name").text(); };
+    for (const int section : {1, 2, 3, 4, 5, 6, 1001}) {
+        ASSERT_NE(screens.find<StoryView>(), nullptr) << "before section " << section;
+        ASSERT_EQ(raw(scene().section()->id), section);
+        EXPECT_EQ(title(), scene().section()->name);
+        driver.tap(scene().find("btn_skip"));
+        driver.settle();
+        ASSERT_TRUE(scene().find("node_section/node_end").visible());
+        EXPECT_TRUE(driver.shows("下一小节"));
+        EXPECT_TRUE(driver.shows("退出剧情"));
+        if (section != 1001) driver.tap(scene().find("node_section/node_end/btn_next"));
+        driver.settle();
+    }
+    EXPECT_EQ(raw(scene().section()->chapter_id), 1);
+    driver.tap(scene().find("node_section/node_end/btn_end"));
+    driver.settle();
+    EXPECT_EQ(screens.find<StoryView>(), nullptr);
+    EXPECT_EQ(game->game().role().lastSection, 1001) << "every section walked is kept";
+    EXPECT_EQ(raw(game->game().nextSection()->id), 1002);
 }
 
 TEST_F(RoadTest, ARememberedAccountWithARoleGoesStraightToItsZoneAndIntoTheGame) {

@@ -35,6 +35,20 @@ protected:
         settle();
     }
 
+    StoryView& scene() { return *screens.find<StoryView>(); }
+    int sectionPlayed() { return raw(scene().section()->id); }
+
+    /// The end panel's two buttons: "下一小节" and "退出剧情".
+    void nextSection() {
+        ASSERT_TRUE(scene().find("node_section/node_end").visible());
+        tap(scene().find("node_section/node_end/btn_next"));
+    }
+    void leaveStory() {
+        ASSERT_TRUE(scene().find("node_section/node_end").visible());
+        tap(scene().find("node_section/node_end/btn_end"));
+        settle();
+    }
+
     /// As though the role had played the whole tutorial: no step cuts in.
     void finishTutorial() {
         const GuideData guide(shippedTables());
@@ -66,6 +80,13 @@ TEST_F(MainUIViewTest, ANewRoleIsLedFromItsFirstTalksToTheClosingLabelAndKeepsIt
     skipTalk();
     EXPECT_EQ(server.sectionsRead, std::vector{1});
     EXPECT_EQ(main().game().role().level, 2);
+
+    // While the end panel offers the next section, the finery's unlock and the guide's next step wait.
+    EXPECT_EQ(stepId(), 0);
+    EXPECT_FALSE(shows("A new feature is open."));
+    EXPECT_TRUE(shows("下一小节"));
+    leaveStory();
+    EXPECT_EQ(screens.find<StoryView>(), nullptr);
 
     // The finery unlocks: its icon has flown to slot 5, and the button is there.
     EXPECT_EQ(main().root().child("img_unlock_10001"), nullptr);
@@ -104,12 +125,18 @@ TEST_F(MainUIViewTest, TheCardPlaysTheChainToItsLastSectionAndThePlotReviewRepla
     std::vector<int> chain;
     for (const StorySection* section : story.chainFrom()) chain.push_back(raw(section->id));
 
+    tapAt(taskCard);
     for (std::size_t played = 0; played < chain.size(); ++played) {
-        tapAt(taskCard);
+        ASSERT_EQ(sectionPlayed(), chain[played]);
+        EXPECT_EQ(scene().find<Label>("node_section/node_section_t/txt_section_name").text(),
+                  story.section(StorySectionId{chain[played]})->name);
         skipTalk();
         ASSERT_EQ(server.sectionsRead.size(), played + 1) << "section " << chain[played];
+        if (played + 1 < chain.size()) nextSection();
     }
     EXPECT_EQ(server.sectionsRead, chain);
+    EXPECT_FALSE(scene().find("node_section/node_end/btn_next").visible()) << "the last section ends the chain";
+    leaveStory();
     EXPECT_TRUE(shows("The story rests here"));
     tapAt(taskCard);
     EXPECT_EQ(screens.find<StoryView>(), nullptr);
@@ -132,10 +159,12 @@ TEST_F(MainUIViewTest, TheCardPlaysTheChainToItsLastSectionAndThePlotReviewRepla
 TEST_F(MainUIViewTest, TheReviewListsOnlyWhatWasReadAndGoesOnOnlyThatFar) {
     finishTutorial();
     enter();
+    tapAt(taskCard);
     for (int played = 0; played < 3; ++played) {
-        tapAt(taskCard);
         skipTalk();
+        if (played < 2) nextSection();
     }
+    leaveStory();
     tap("node_task/Node/node_in/btn_memory");
     auto& review = *screens.find<TaskPlotReviewView>();
     EXPECT_EQ(review.sections().size(), 3u);
@@ -150,8 +179,38 @@ TEST_F(MainUIViewTest, TwoTapsOnTheCardPlayOneSection) {
     release(taskCard);
     tapAt(taskCard);
     skipTalk();
+    leaveStory();
     EXPECT_EQ(screens.find<StoryView>(), nullptr);
     EXPECT_EQ(server.sectionsRead, std::vector{1});
+}
+
+TEST_F(MainUIViewTest, TheWalkCrossesIntoTheNextChapterOnceTheSectionIsKept) {
+    finishTutorial();
+    server.role.lastSection = 5;
+    session.role = server.role;
+    enter();
+    tapAt(taskCard);
+    ASSERT_EQ(sectionPlayed(), 6);
+    EXPECT_FALSE(scene().find("node_section/node_section_rt").visible()) << "the skip button stands there";
+    EXPECT_TRUE(scene().find("btn_skip").visible());
+
+    // "下一小节" tapped before the server has answered that it kept section 6 goes on once it has.
+    server.holdAnswers = true;
+    skipTalk();
+    nextSection();
+    EXPECT_EQ(sectionPlayed(), 6);
+    server.holdAnswers = false;
+    settle();
+    EXPECT_EQ(server.sectionsRead, std::vector{6});
+    EXPECT_EQ(sectionPlayed(), 1001);
+    EXPECT_FALSE(scene().find("node_section/node_end").visible());
+
+    // Closed in the middle of 1001, the walk keeps nothing more; the card offers 1001 again.
+    key(KeyCode::back);
+    EXPECT_EQ(screens.find<StoryView>(), nullptr);
+    EXPECT_EQ(server.sectionsRead, std::vector{6});
+    tapAt(taskCard);
+    EXPECT_EQ(sectionPlayed(), 1001);
 }
 
 TEST_F(MainUIViewTest, AStoryClosedInTheMiddleOfAMoveFinishesNothingAndFreesTheGuide) {
@@ -230,9 +289,14 @@ TEST_F(MainUIViewTest, AFailedSaveIsToldAndTheSectionCanBePlayedAgain) {
     skipTalk();
     EXPECT_THAT(std::string(screens.message()), testing::HasSubstr("could not be kept"));
     EXPECT_TRUE(server.sectionsRead.empty());
+    EXPECT_FALSE(scene().find("node_section/node_end/btn_next").visible()) << "the walk goes no further";
+    leaveStory();
     tapAt(taskCard);
+    EXPECT_EQ(sectionPlayed(), 1);
     skipTalk();
     EXPECT_EQ(server.sectionsRead, std::vector{1});
+    nextSection();
+    EXPECT_EQ(sectionPlayed(), 2);
 }
 
 TEST_F(MainUIViewTest, TheStripFoldsAndTheTrackerShowsEachTab) {

@@ -59,12 +59,16 @@ TEST_F(TutorialOnServerTest, ANewRolePlaysTheTutorialToItsLabelAndFindsItAllAgai
     ASSERT_EQ(stepId(), 10101);
     tapAt({1178, 450});
     skipTalk();
-    // The opening chapter pays nothing; the card goes on until the role reaches level 2, as the finery asks.
+    settle();
+    // The opening chapter pays nothing; the walk goes on until the role reaches level 2, as the finery asks.
     for (int section = 0; section < 20 && main().game().role().level < 2; ++section) {
-        tapAt({1178, 450});
+        tap(screens.find<StoryView>()->find("node_section/node_end/btn_next"));
         skipTalk();
+        settle();
     }
     ASSERT_EQ(main().game().role().level, 2);
+    EXPECT_EQ(stepId(), 0) << "the guide waits for the player to leave the story";
+    tap(screens.find<StoryView>()->find("node_section/node_end/btn_end"));
     advance(2);
     ASSERT_EQ(stepId(), 10103);
     tapAt({784, 60});

@@ -19,13 +19,13 @@ public:
     static std::int64_t expToLevelUp(int level) { return 100 * static_cast<std::int64_t>(level); }
 
     void deliverAnswers() override {
-        while (!answers_.empty()) {
+        while (!holdAnswers && !answers_.empty()) {
             auto answer = std::move(answers_.front());
             answers_.pop_front();
             answer();
         }
     }
-    bool owesAnswers() const override { return !answers_.empty(); }
+    bool owesAnswers() const override { return !holdAnswers && !answers_.empty(); }
 
     void finishSection(LoginToken, int zone, int section, Reply<Role> reply) override {
         ++sectionRequests;
@@ -67,6 +67,7 @@ public:
     std::vector<int> sectionsRead;
     int sectionRequests = 0;
     bool failNext = false;
+    bool holdAnswers = false;  ///< as a slow server: nothing is answered until it is set back
 
 private:
     template <class Value>

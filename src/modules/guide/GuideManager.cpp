@@ -44,6 +44,11 @@ void GuideManager::skip() {
     settle();
 }
 
+void GuideManager::hold(bool held) {
+    held_ = held;
+    settle();
+}
+
 std::optional<int> GuideManager::battleOn(int mode, StageId stage) const {
     const GuideDungeonBattle* bound = data_.battleOn(mode, stage);
     return bound && run_ && bound->group == run_->step->group ? std::optional(bound->battleId) : std::nullopt;
@@ -59,7 +64,7 @@ void GuideManager::settle() {
 }
 
 bool GuideManager::moveOn() {
-    if (const GuideStep* next = run_ ? nullptr : nextStep()) {
+    if (const GuideStep* next = run_ || held_ ? nullptr : nextStep()) {
         start(*next);
     } else if (run_ && run_->outcome != Outcome::Running) {
         end();

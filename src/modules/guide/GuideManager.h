@@ -53,6 +53,9 @@ public:
     /// Finishes the running step's group, with all of its steps and without its reward.
     void skip();
 
+    /// While held, no step starts; the running step goes on, and may end. Once released, the next may start.
+    void hold(bool held);
+
     /// Null while no step runs.
     const GuideStep* runningStep() const { return run_ ? run_->step : nullptr; }
     const GuideProgress& progress() const { return progress_; }
@@ -87,6 +90,7 @@ private:
     GuideGroupId latestGroup_{};
     bool unreported_ = false;
     bool settling_ = false;
+    bool held_ = false;
 };
 
 }  // namespace palace

@@ -71,6 +71,19 @@ TEST_F(GuideManagerTest, LeadsANewRoleToTheClosingLabel) {
     EXPECT_EQ(kept.finishedGroups, finished({31, 1}).finishedGroups);
 }
 
+TEST_F(GuideManagerTest, AHeldGuideLetsTheRunningStepEndAndStartsNoOtherUntilReleased) {
+    start({.level = 2});
+    for (auto event : {"guide_storytalk_finish", "guide_storytalk_finish", "guide_battle_finish", "guide_task_btn_go"})
+        guide->raise(event);
+    ASSERT_EQ(running(), 10102);
+    guide->hold(true);
+    guide->raise("guide_storytalk_finish");
+    guide->update({.level = 2});
+    EXPECT_EQ(running(), 0);
+    guide->hold(false);
+    EXPECT_EQ(running(), 10103);
+}
+
 TEST_F(GuideManagerTest, OtherEventsAndTapsChangeNothingAndAreForgotten) {
     start({});
     guide->raise("guide_battle_finish");

@@ -74,13 +74,12 @@ StoryView::StoryView(Screens& screens, StoryContext context, TalkPlay play) : St
 StoryView::StoryView(Screens& screens, StoryContext context, SectionPlay play)
     : StoryView(screens, std::move(context)) {
     sectionPlay_ = std::move(play);
-    find("btn_skip").setVisible(false);
     find<Button>("node_section/node_section_rt/btn_end").onTap([this] { close(); });
     find<Button>("node_section/node_end/btn_end").onTap([this] { close(); });
-    for (const char* path : {"node_section/node_section_rt/btn_next", "node_section/node_end/btn_next"})
-        find<Button>(path).onTap([this] {
-            if (const StorySection* next = followingSection()) playSection(*next);
-        });
+    find<Button>("node_section/node_section_rt/btn_next").onTap([this] {
+        if (const StorySection* next = followingSection()) playSection(*next);
+    });
+    find<Button>("node_section/node_end/btn_next").onTap([this] { goOn(); });
 
     if (const StorySection* first = context_.story.section(sectionPlay_->first))
         playSection(*first);
@@ -91,19 +90,56 @@ StoryView::StoryView(Screens& screens, StoryContext context, SectionPlay play)
 void StoryView::playSection(const StorySection& section) {
     section_ = &section;
     ended_ = false;
+    keeping_ = Keeping::Asked;
+    goOnOnceKept_ = false;
     find("node_section").setVisible(true);
     find<Label>("node_section/node_section_t/txt_section_name").setText(section.name);
     find("node_section/node_end").setVisible(false);
-    const bool goesOn = followingSection() != nullptr;
-    find("node_section/node_section_rt/btn_next").setVisible(goesOn);
-    find("node_section/node_end/btn_next").setVisible(goesOn);
+    // On the main road nothing lies ahead that has been read, so the corner buttons give way to the skip button.
+    find("node_section/node_section_rt").setVisible(!walksTheRoad());
+    find("btn_skip").setVisible(walksTheRoad());
+    find("node_section/node_section_rt/btn_next").setVisible(followingSection() != nullptr);
     find("node_text").bringToFront();
     runner_.play(context_.talks, TalkTable::Story, section.talk_id);
 }
 
 const StorySection* StoryView::followingSection() const {
     const StorySection* next = section_ ? context_.story.next(*section_) : nullptr;
-    return next && sectionPlay_ && (!sectionPlay_->mayPlay || sectionPlay_->mayPlay(next->id)) ? next : nullptr;
+    if (!next || !sectionPlay_) return nullptr;
+    if (walksTheRoad()) return keeping_ == Keeping::Refused ? nullptr : next;
+    return !sectionPlay_->mayPlay || sectionPlay_->mayPlay(next->id) ? next : nullptr;
+}
+
+void StoryView::goOn() {
+    const StorySection* next = followingSection();
+    if (!next) return;
+    if (walksTheRoad() && keeping_ != Keeping::Kept) {
+        goOnOnceKept_ = true;  // the section is still being kept: the walk goes on once it is
+        return;
+    }
+    playSection(*next);
+}
+
+void StoryView::sectionEnded() {
+    ended_ = true;
+    find("node_talk").setVisible(true);
+    find("btn_skip").setVisible(false);
+    find("node_section/node_end").setVisible(true);
+    find("node_section").bringToFront();
+    showEndButtons();
+    if (walksTheRoad()) {
+        sectionPlay_->keep(section_->id, whileOpen([this, section = section_](bool kept) {
+                               if (section != section_) return;
+                               keeping_ = kept ? Keeping::Kept : Keeping::Refused;
+                               showEndButtons();
+                               if (kept && std::exchange(goOnOnceKept_, false)) goOn();
+                           }));
+    }
+    screens().raise(guide_event::talkFinished);
+}
+
+void StoryView::showEndButtons() {
+    find("node_section/node_end/btn_next").setVisible(followingSection() != nullptr);
 }
 
 void StoryView::step() {
@@ -311,15 +347,7 @@ void StoryView::talkEnded(TalkEnd end) {
         close();
         return;
     }
-    if (sectionPlay_) {
-        ended_ = true;
-        find("node_talk").setVisible(true);
-        auto& panel = find("node_section/node_end");
-        panel.setVisible(true);
-        find("node_section").bringToFront();
-        screens().raise(guide_event::talkFinished);
-        return;
-    }
+    if (sectionPlay_) return sectionEnded();
     ended_ = true;
     close();
     screens().raise(guide_event::talkFinished);
@@ -329,11 +357,14 @@ void StoryView::talkEnded(TalkEnd end) {
 void StoryView::onClosed() {
     screens().platform().audio.stopClip();
     screens().platform().audio.stopMusic();
-    if (!talkPlay_ || ended_) return;
-    // Closed before the end, by the back key or because the talk could not be played: the guide must not wait for it.
-    ended_ = true;
-    screens().raise(guide_event::talkFinished);
-    if (talkPlay_->onEnd) talkPlay_->onEnd({.played = false, .picks = {}});
+    if (!ended_) {
+        // Closed before the end, by the back key or because the talk could not be played: the guide must not wait
+        // for it, and nothing is kept.
+        ended_ = true;
+        screens().raise(guide_event::talkFinished);
+        if (talkPlay_ && talkPlay_->onEnd) talkPlay_->onEnd({.played = false, .picks = {}});
+    }
+    if (sectionPlay_ && sectionPlay_->onClosed) sectionPlay_->onClosed();
 }
 
 }  // namespace palace

@@ -38,10 +38,16 @@ public:
         TalkTable table = TalkTable::Story;
     };
 
-    /// Sections of the chain, from the plot review. The next-section buttons go only to sections that `mayPlay`.
+    /// Sections of the chain. From the plot review the next-section buttons go only to sections that `mayPlay`.
+    /// From the task card the walk plays on the main road: `keep` is told of each section played or skipped to its
+    /// end and answers once whether it was kept, and the end panel goes on only past a section that was.
     struct SectionPlay {
+        using Kept = std::function<void(bool kept)>;
+
         StorySectionId first;
         std::function<bool(StorySectionId)> mayPlay;
+        std::function<void(StorySectionId section, Kept answer)> keep = {};
+        std::function<void()> onClosed = {};
     };
 
     StoryView(Screens& screens, StoryContext context, TalkPlay play);
@@ -57,6 +63,10 @@ private:
 
     void playSection(const StorySection& section);
     const StorySection* followingSection() const;
+    void goOn();
+    void sectionEnded();
+    void showEndButtons();
+    bool walksTheRoad() const { return sectionPlay_ && sectionPlay_->keep; }
     void step();
     void tapScene();
 
@@ -91,6 +101,9 @@ private:
     std::optional<SectionPlay> sectionPlay_;
     const StorySection* section_ = nullptr;
     bool ended_ = false;
+    /// On the main road: whether the section that has ended is kept, and whether the player has asked to go on.
+    enum class Keeping { Asked, Kept, Refused } keeping_ = Keeping::Asked;
+    bool goOnOnceKept_ = false;
 
     Widget* figures_[2] = {};  // in the two places
     Widget* picture_ = nullptr;
