@@ -18,14 +18,15 @@ struct Place {
 };
 
 /// `what()` reads `path:line:column: problem`. A form's parser knows no file and throws the problem alone; the table
-/// that called it adds the place and the column's name.
+/// that called it adds the place and the column's name. Control bytes that the problem quotes from the content are
+/// shown escaped.
 class ContentError : public std::runtime_error {
 public:
-    explicit ContentError(const std::string& problem) : runtime_error(problem), problem_(problem) {}
+    explicit ContentError(const std::string& problem) : runtime_error(withVisibleControls(problem)), problem_(what()) {}
     ContentError(Place place, const std::string& problem)
-        : runtime_error(concat(place.path, ':', place.line, ':', place.column, ": ", problem)),
+        : runtime_error(concat(place.path, ':', place.line, ':', place.column, ": ", withVisibleControls(problem))),
           place_(std::move(place)),
-          problem_(problem) {}
+          problem_(withVisibleControls(problem)) {}
 
     const Place& place() const { return place_; }
     const std::string& problem() const { return problem_; }

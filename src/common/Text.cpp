@@ -1,5 +1,6 @@
 #include "common/Text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace palace {
@@ -33,6 +34,21 @@ std::optional<std::int64_t> toInteger(std::string_view text) {
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc{} || stop != end) return std::nullopt;
     return value;
+}
+
+std::string withVisibleControls(std::string_view text) {
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; };
+    if (std::ranges::none_of(text, isControl)) return std::string(text);
+    std::string shown;
+    for (const char c : text) {
+        if (!isControl(c))
+            shown += c;
+        else if (c == '\n')
+            shown += "\\n";
+        else
+            shown += concat('\\', int{static_cast<unsigned char>(c)});
+    }
+    return shown;
 }
 
 std::string describeNext(std::string_view rest) {

@@ -59,6 +59,10 @@ std::string_view trimmed(std::string_view text);
 /// The value of a text that is an optional minus sign and decimal digits, within 64 bits.
 std::optional<std::int64_t> toInteger(std::string_view text);
 
+/// The text with each control byte written as the modules escape it: a line feed as "\n", any other as a backslash and
+/// its decimal value ("\27"), so that a message shows what the content holds and no terminal acts on it.
+std::string withVisibleControls(std::string_view text);
+
 /// The first character of `rest` as an error message names it: "'x'", "a blank", "the end of the text".
 std::string describeNext(std::string_view rest);
 

@@ -24,5 +24,10 @@ cmp damaged damaged.before
 "$tool" format --check plain
 [[ $(stat -c %a plain) == 640 ]]
 
-fails_with "absent:1:1: cannot read the file" "$tool" format absent
+fails_with "absent:1:1: there is no such file" "$tool" format absent
 fails_with "src/data/en/item_base:1:1: there is no such file" "$tool" check
+
+mkdir -p src/data/en
+ln -s item_base src/data/en/item_base
+fails_with "src/data/en/item_base:1:1: a link that leads round in a circle, never to a file" "$tool" check
+grep -qF "src/data/en/hero_base:1:1: there is no such file" output

@@ -1,10 +1,12 @@
 #include "common/layout/ShaderManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
 #include "common/Text.h"
+#include "common/layout/ShaderStages.h"
 
 namespace palace {
 
@@ -46,12 +48,13 @@ std::shared_ptr<const Shading> ShaderManager::shading(const std::string& program
 }
 
 std::shared_ptr<const ShaderProgram> ShaderManager::build(const std::string& program) const {
-    const std::string stem = "res/shader/" + program;
+    const auto stages = std::ranges::find(shaderPrograms, program, &ShaderProgramStages::program);
     try {
-        const std::string vertex = content_.has(stem + "_vert") ? content_.read(stem + "_vert") : "";
-        return platform_.renderer.createProgram(vertex, content_.read(stem + "_frag"));
+        const std::string vertex = stages->ownVertexStage ? content_.read(stages->vertexStage()) : "";
+        return platform_.renderer.createProgram(vertex, content_.read(stages->fragmentStage()));
     } catch (const std::runtime_error& error) {
-        platform_.log(concat(stem, " cannot be built, so its widgets are drawn plainly: ", error.what()));
+        platform_.log(
+            concat("res/shader/", program, " cannot be built, so its widgets are drawn plainly: ", error.what()));
         return nullptr;
     }
 }

@@ -23,18 +23,40 @@ void refuseEscape(std::string_view path) {
         throw ContentError({std::string(path)}, "not a path inside the content folder");
 }
 
+/// Why what stands at the path is no file to read; empty for a file.
+std::string_view flawOfPlace(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error == std::errc::too_many_symbolic_link_levels)
+        return "a link that leads round in a circle, never to a file";
+    switch (status.type()) {
+        case fs::file_type::regular: return {};
+        case fs::file_type::not_found:
+            return fs::is_symlink(fs::symlink_status(path, error)) ? "a link that leads to no file"
+                                                                   : "there is no such file";
+        case fs::file_type::directory: return "a folder, where a file should be";
+        case fs::file_type::fifo: return "a FIFO, where a file should be";
+        case fs::file_type::socket: return "a socket, where a file should be";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device, where a file should be";
+        default: return {};  // reading it says what the system says
+    }
+}
+
 }  // namespace
 
 bool ContentFolder::has(std::string_view path) const {
     refuseEscape(path);
     std::error_code error;
-    return overlay_.contains(path) || (!root_.empty() && fs::is_regular_file(root_ / path, error));
+    return overlay_.contains(path) ||
+           (!root_.empty() && fs::symlink_status(root_ / path, error).type() != fs::file_type::not_found);
 }
 
 std::string ContentFolder::read(std::string_view path) const {
-    if (!has(path)) throw ContentError({std::string(path)}, "there is no such file");
-    const auto laid = overlay_.find(path);
-    return laid != overlay_.end() ? laid->second : readModuleFile(root_ / path, path);
+    refuseEscape(path);
+    if (const auto laid = overlay_.find(path); laid != overlay_.end()) return laid->second;
+    if (root_.empty()) throw ContentError({std::string(path)}, "there is no such file");
+    return readModuleFile(root_ / path, path);
 }
 
 std::vector<std::string> ContentFolder::list(std::string_view folder) const {
@@ -42,16 +64,21 @@ std::vector<std::string> ContentFolder::list(std::string_view folder) const {
     std::set<std::string> paths;
     for (const auto& [path, text] : overlay_)
         if (path.starts_with(concat(folder, '/'))) paths.insert(path);
-    if (!root_.empty() && fs::is_directory(root_ / folder)) {
-        for (const auto& entry : fs::recursive_directory_iterator(root_ / folder))
-            if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.'))
-                paths.insert(entry.path().lexically_relative(root_).generic_string());
+    std::error_code error;
+    if (root_.empty() || !fs::is_directory(root_ / folder, error)) return {paths.begin(), paths.end()};
+    // Whatever is not a folder is listed, so that `read` can say what is wrong with a link, a FIFO or a device.
+    for (auto entry = fs::recursive_directory_iterator(root_ / folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        std::error_code unreadable;  // a link that leads nowhere is no folder
+        if (!entry->is_directory(unreadable) && !entry->path().filename().string().starts_with('.'))
+            paths.insert(entry->path().lexically_relative(root_).generic_string());
     }
     return {paths.begin(), paths.end()};
 }
 
 std::string readModuleFile(const fs::path& file, std::string_view shownPath) {
     const Place place{std::string(shownPath)};
+    if (const std::string_view flaw = flawOfPlace(file); !flaw.empty()) throw ContentError(place, std::string(flaw));
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
     if (error) throw ContentError(place, "cannot read the file: " + error.message());

@@ -20,11 +20,13 @@ public:
     /// Lays a text over the file of that path, in memory only.
     void put(std::string path, std::string text) { overlay_[std::move(path)] = std::move(text); }
 
-    /// Both throw a `ContentError` for a path that could leave the folder; `read` also for a file that it cannot read.
+    /// Both throw a `ContentError` for a path that could leave the folder. `has` tells whether anything stands at the
+    /// path, a file or a folder, link, FIFO or device in a file's place; `read` throws for all but a file it can read.
     bool has(std::string_view path) const;
     std::string read(std::string_view path) const;
 
-    /// The paths of all files in and below a folder, sorted. Hidden files are passed over.
+    /// The paths of all files in and below a folder, and of all else that is no folder, sorted. Hidden files are
+    /// passed over.
     std::vector<std::string> list(std::string_view folder) const;
 
 private:

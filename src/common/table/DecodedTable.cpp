@@ -91,4 +91,13 @@ ContentError DecodedTable::errorAt(const void* address, bool wholeRow, const std
     return errorAtRow(position, problem);
 }
 
+std::optional<ContentError> DecodedTable::errorInList(const void* address, const std::string& problem) const {
+    for (std::size_t position = 0; position < size_; ++position)
+        for (std::size_t member = 0; member < columns_.size(); ++member) {
+            const auto& [offset, size, codec] = schema_.members[member];
+            if (codec->holds(rowBytes(position) + offset, address)) return errorAtCell(position, member, problem);
+        }
+    return std::nullopt;
+}
+
 }  // namespace palace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
 
     /// An error at the cell whose member `holds` the address, or at the row for `wholeRow`.
     ContentError errorAt(const void* address, bool wholeRow, const std::string& problem) const;
+
+    /// An error at the cell whose list holds the address in one of its elements; none if no cell does.
+    std::optional<ContentError> errorInList(const void* address, const std::string& problem) const;
 
 private:
     void bindColumns(const ColumnAliases& aliases);

@@ -14,6 +14,8 @@ std::vector<std::string> Findings::lines() const {
 void Findings::addAt(const void* address, bool wholeRow, const std::string& problem) {
     for (const DecodedTable* table : tables_.decodedTables())
         if (table->holds(address)) return add(table->errorAt(address, wholeRow, problem));
+    for (const DecodedTable* table : tables_.decodedTables())
+        if (const auto error = table->errorInList(address, problem)) return add(*error);
     throw std::logic_error("a finding must point at a row of a table, or at a member of one: " + problem);
 }
 

@@ -16,7 +16,8 @@ public:
     explicit Findings(const TableStore& tables) : tables_(tables) {}
 
     /// Reports the message unless the condition holds, and returns the condition. `where` gives the finding its place:
-    /// a whole `Rows`, one of its rows, or a member of such a row. It must be the table's own, not a copy.
+    /// a whole `Rows`, one of its rows, a member of such a row, or an element of a list in one. It must be the table's
+    /// own, not a copy.
     ///
     ///     findings.expect(row.count > 0, row.count, "a pack holds at least one item");
     template <class Where, class... Parts>

@@ -127,4 +127,8 @@ Module::Module(std::string path, std::string text)
     reader.finish(name_);
 }
 
+Module::Module(std::string path) : text_(std::make_unique<ModuleText>(std::move(path), "")), value_(*text_) {
+    value_.value_.emplace<ModuleValue::Entries>();
+}
+
 }  // namespace palace

@@ -68,6 +68,9 @@ public:
     /// Reads the whole text, or throws a `ContentError`. The path is for messages.
     Module(std::string path, std::string text);
 
+    /// Stands for a module that could not be read: an empty table.
+    explicit Module(std::string path);
+
     const std::string& path() const { return text_->path(); }
 
     /// The name after `local`, which may differ from the file's.

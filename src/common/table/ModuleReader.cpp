@@ -84,6 +84,7 @@ std::string_view ModuleReader::string() {
         skipPlainBytes(quote);
         decoded.append(run, at_);
     }
+    if (*at_ == '\0' && at_ != end_) failAt(at_ - begin_, "a string may not hold the byte 0");
     if (*at_ != quote) failAt(start, "the string is not closed");
     ++at_;
     if (hasByteEscapes && !isValidUtf8(decoded)) failAt(start, "the string's escapes do not give UTF-8");

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -53,6 +55,35 @@ void inspect(const T& value, CellReport& report) {
     }
 }
 
+inline bool isWithin(const void* address, const void* start, std::size_t bytes) {
+    const auto* first = static_cast<const std::byte*>(start);
+    return std::less_equal<const void*>{}(first, address) && std::less<const void*>{}(address, first + bytes);
+}
+
+/// Whether an address lies within the value, or within the storage of a list inside it: the place of a finding about
+/// one element of a list cell.
+template <class T>
+bool holdsAddress(const T& value, const void* address) {
+    if (isWithin(address, &value, sizeof(T))) return true;
+    if constexpr (WithFields<T>) {
+        bool held = false;
+        value.visitFields([&](const auto&... fields) { held = (holdsAddress(fields, address) || ...); });
+        return held;
+    } else if constexpr (Optional<T>) {
+        return value && holdsAddress(*value, address);
+    } else if constexpr (List<T>) {
+        using Element = typename T::value_type;
+        if (isWithin(address, value.data(), value.size() * sizeof(Element))) return true;
+        // Only an element that owns storage of its own can hold the address elsewhere.
+        if constexpr (!std::is_trivially_copyable_v<Element>)
+            for (const Element& element : value)
+                if (holdsAddress(element, address)) return true;
+    } else if constexpr (requires { std::variant_size<T>::value; }) {
+        return std::visit([&](const auto& held) { return holdsAddress(held, address); }, value);
+    }
+    return false;
+}
+
 /// An id or a number of which 0 means none.
 template <class T>
 concept OptionalInteger = Optional<T> && IntegerLike<typename T::value_type>;
@@ -71,6 +102,7 @@ struct CellCodec {
     ColumnType type;
     void (*decode)(const ConfigTable::Cell& cell, void* member);
     void (*inspect)(const void* member, CellReport& report);
+    bool (*holds)(const void* member, const void* address);
 };
 
 template <class T>
@@ -78,6 +110,7 @@ inline constexpr CellCodec codecOf{
     IntegerLike<T> || OptionalInteger<T> ? ColumnType::Integer : ColumnType::String,
     [](const ConfigTable::Cell& cell, void* member) { *static_cast<T*>(member) = decodeCell<T>(cell); },
     [](const void* member, CellReport& report) { inspect(*static_cast<const T*>(member), report); },
+    [](const void* member, const void* address) { return holdsAddress(*static_cast<const T*>(member), address); },
 };
 
 /// Binds a member to a column of another name, so that tables of one shape can share a row type.

@@ -9,8 +9,15 @@ const ConfigTable& TableStore::table(TableSet set, std::string_view name) {
 }
 
 const Module& TableStore::module(std::string_view path) {
+    if (const auto damaged = moduleDamage_.find(path); damaged != moduleDamage_.end()) reportDamage(damaged->second);
     if (const auto loaded = modules_.find(path); loaded != modules_.end()) return loaded->second;
-    return modules_.try_emplace(std::string(path), std::string(path), read(path)).first->second;
+    try {
+        return modules_.try_emplace(std::string(path), std::string(path), read(path)).first->second;
+    } catch (const ContentError& error) {
+        reportDamage(error);
+        moduleDamage_.try_emplace(std::string(path), error);
+        return modules_.try_emplace(std::string(path), std::string(path)).first->second;
+    }
 }
 
 const DecodedTable& TableStore::decode(std::string_view name, const RowSchema& schema, const ColumnAliases& aliases) {

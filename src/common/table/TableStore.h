@@ -38,7 +38,8 @@ public:
     /// The table of the language's own set, or of the other where its own has none.
     const ConfigTable& table(std::string_view name) { return table(setHolding(name), name); }
 
-    /// A module of free shape by its path, such as "res/shape/fashion_rgba8888".
+    /// A module of free shape by its path, such as "res/shape/fashion_rgba8888". With `OnDamage::Collect` a damaged one
+    /// is an empty table, and its damage is listed each time that it is asked for, as a table's is.
     const Module& module(std::string_view path);
 
     /// What `Rows` are made of.
@@ -63,6 +64,7 @@ private:
     std::set<std::string, std::less<>> requested_;
     std::map<std::string, ConfigTable> tables_;
     std::map<std::string, Module, std::less<>> modules_;
+    std::map<std::string, ContentError, std::less<>> moduleDamage_;
     std::map<std::pair<std::string, const RowSchema*>, DecodedTable> decoded_;
     std::vector<ContentError> damage_;
 };

@@ -6,9 +6,11 @@
 namespace palace {
 
 EffectData::EffectData(TableStore& tables)
-    : effects_(tables),
-      effectSheets_(tables.module("res/shape/effect/effect_ext_data")),
-      mountSheets_(tables.module("res/shape/horse_ext_data")) {}
+    : EffectData(tables, tables.module("res/shape/effect/effect_ext_data"), tables.module("res/shape/horse_ext_data")) {
+}
+
+EffectData::EffectData(TableStore& tables, const Module& effectSheets, const Module& mountSheets)
+    : effects_(tables), effectSheets_(effectSheets), mountSheets_(mountSheets) {}
 
 void EffectData::check(Findings& findings) const {
     std::set<std::string_view> numbers;

@@ -40,6 +40,9 @@ public:
     void check(Findings& findings) const;
 
 private:
+    // Both modules are asked for before either is read, so that a check finds the other one declared when one fails.
+    EffectData(TableStore& tables, const Module& effectSheets, const Module& mountSheets);
+
     Rows<Effect, &Effect::id> effects_;
     SheetSettings effectSheets_;
     SheetSettings mountSheets_;

@@ -1,10 +1,18 @@
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "app/check/ContentCheck.h"
 #include "support/Content.h"
+#include "support/ScratchFolder.h"
 
 namespace palace {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
@@ -32,8 +40,68 @@ TEST(ContentCheck, AGradeConditionNamesACourtGrade) {
                 testing::Contains(HasSubstr("cond2: OfficialGrade 20 has no row")));
 }
 
-TEST(ContentCheck, AnEmptyFolderLacksEveryTable) {
-    EXPECT_THAT(checkContent(ContentFolder()), testing::Contains("src/data/en/item_base:1:1: there is no such file"));
+TEST(ContentCheck, AFindingAboutOneElementOfAListCellHasTheCellsPlace) {
+    const struct {
+        std::string_view from, to, finding;
+    } cases[] = {
+        {"50001,50002,50003", "50001,59999,50003", "rank_title: expected 50002, found 59999"},
+        {"{grade = 2,", "{grade = 0,", "rank_title: expected 49998, found 50004"},
+    };
+    for (const auto& [from, to, finding] : cases)
+        EXPECT_THAT(checkContent(editedContent("official_base", from, to)),
+                    Contains(AllOf(StartsWith("src/data/en/official_base:"), HasSubstr(finding))))
+            << to;
+}
+
+TEST(ContentCheck, AnEmptyFolderLacksEveryTableAndEveryShaderStage) {
+    const auto findings = checkContent(ContentFolder());
+    EXPECT_THAT(findings, Contains("src/data/en/item_base:1:1: there is no such file"));
+    EXPECT_THAT(findings, Contains("res/shader/HueChange_vert:1:1: there is no such file"));
+    EXPECT_THAT(findings, Contains("res/shader/UI_OutLine_frag:1:1: there is no such file"));
+}
+
+TEST(ContentCheck, WhatStandsInATablesPlaceIsNamedAndTheCheckGoesOn) {
+    const ScratchFolder scratch;
+    const auto tables = scratch.path() / "src/data/en";
+    std::filesystem::create_directories(tables / "hero_base");
+    std::filesystem::create_symlink("item_base", tables / "item_base");
+    std::filesystem::create_symlink("/dev/null", tables / "npc_base");
+    ASSERT_EQ(::mkfifo((tables / "buff_base").c_str(), 0600), 0);
+
+    const auto findings = checkContent(ContentFolder(scratch.path()));
+    EXPECT_THAT(findings, Contains("src/data/en/item_base:1:1: a link that leads round in a circle, never to a file"));
+    EXPECT_THAT(findings, Contains("src/data/en/hero_base:1:1: a folder, where a file should be"));
+    EXPECT_THAT(findings, Contains("src/data/en/buff_base:1:1: a FIFO, where a file should be"));
+    EXPECT_THAT(findings, Contains("src/data/en/npc_base:1:1: a device, where a file should be"));
+    EXPECT_THAT(findings, Contains("src/data/en/fashion_base:1:1: there is no such file"));
+}
+
+TEST(ContentCheck, OneDamagedShapeModuleLeavesTheOthersDeclared) {
+    for (const auto& [damaged, sound] : {std::pair{"res/shape/effect/effect_ext_data", "res/shape/horse_ext_data"},
+                                         {"res/shape/fashion_shape_offset", "res/shape/fashion_rgba8888"}}) {
+        ContentFolder folder = shippedContent();
+        folder.put(damaged, "local broken = {");
+        EXPECT_THAT(checkContent(folder),
+                    UnorderedElementsAre(concat(damaged, ":1:17: expected a value, found the end of the text")))
+            << sound;
+    }
+}
+
+TEST(ContentCheck, EveryShaderStageIsThereAndIsText) {
+    ContentFolder folder = shippedContent();
+    folder.put("res/shader/HueChange_vert", "\r\n  \n");
+    folder.put("res/shader/HueChange_frag", "void main() {}\n\x01");
+    folder.put("res/shader/UI_Gray_frag", "void main() { \xC0\x80 }");
+    EXPECT_THAT(checkContent(folder),
+                UnorderedElementsAre("res/shader/HueChange_vert:1:1: the stage holds no source",
+                                     "res/shader/HueChange_frag:2:1: the stage holds the byte 1",
+                                     "res/shader/UI_Gray_frag:1:15: the stage is not UTF-8 text"));
+}
+
+TEST(ContentCheck, AMessageShowsTheContentsControlBytesEscaped) {
+    const auto findings = checkContent(editedContent("item_get_assets", "\"item_51008\"", "\"item_51\x1b[31m008\""));
+    EXPECT_THAT(findings, Contains(HasSubstr(R"(param: expected a whole number, found "51\27[31m008")")));
+    EXPECT_THAT(findings, Not(Contains(HasSubstr("\x1b"))));
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ TEST(ConfigTable, DamagedRowsAreRejectedWithTheirPlace) {
         {"{a = 007}", "t:3:6: a: a number may not begin with 0"},
         {"{a = 9223372036854775808}", "t:3:6: a: the number does not fit in 64 bits"},
         {"{a = \"open}", "t:3:6: a: the string is not closed"},
+        {std::string_view("{a = \"a\0b\"}", 11), "t:3:8: a: a string may not hold the byte 0"},
+        {std::string_view("{a = 1\0}", 8), "t:3:7: a: expected ',' or '}', found the byte 0"},
         {"{a = \"宫\\t\"}", "t:3:8: a: unknown escape"},
         {"{a = \"\\256\"}", "t:3:7: a: the escape \\256 is not a byte"},
         {"{a = \"\\194\"}", "t:3:6: a: the string's escapes do not give UTF-8"},
