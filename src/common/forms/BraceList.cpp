@@ -17,8 +17,11 @@ BraceItem::Value readAnyValue(BraceReader& reader) {
 
 }  // namespace
 
-char BraceReader::open() {
-    expectGroup();
+char BraceReader::open(char opening) {
+    if (opening == eitherMark)
+        expectGroup();
+    else if (peek() != opening)
+        fail(concat('\'', opening, '\''));
     const char mark = peek();
     rest_.remove_prefix(1);
     return mark == '{' ? '}' : ']';
@@ -47,6 +50,7 @@ std::string_view BraceReader::number() {
         while (isDigit(peek())) rest_.remove_prefix(1);
     };
     take('-');
+    if (rest_.starts_with('0') && rest_.size() > 1 && isDigit(rest_[1])) reject("a number may not begin with 0");
     digits();
     if (take('.')) digits();
     return start.substr(0, start.size() - rest_.size());
@@ -80,7 +84,7 @@ void BraceReader::fail(std::string_view expected) const {
 
 BraceItem BraceItem::read(BraceReader& reader) {
     if (++reader.depth_ > BraceReader::deepestNesting) reject("groups are nested too deeply");
-    const char mark = reader.open();
+    const char mark = reader.open(BraceReader::eitherMark);
     BraceItem item{mark == '}' ? Kind::Brace : Kind::Bracket, {}};
     do item.values.push_back(readAnyValue(reader));
     while (reader.continues(mark));

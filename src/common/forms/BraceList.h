@@ -12,9 +12,9 @@ namespace palace {
 
 /// A cursor over one brace list. Every departure from the syntax throws a `ContentError`.
 ///
-/// `read<T>` follows the type: a number, a `Decimal` or a text is one value; a vector is a group of any length; a
-/// struct with `PALACE_FIELDS` is a group of exactly those values; a type with `static T read(BraceReader&)` reads
-/// itself. Texts are views of the list's own bytes.
+/// `read<T>` follows the type: a number, a `Decimal` or a text is one value; a vector is a group of any length, in
+/// braces or brackets; a struct with `PALACE_FIELDS` is a group of exactly those values, in braces; a type with
+/// `static T read(BraceReader&)` reads itself. Numbers have no leading zeros. Texts are views of the list's own bytes.
 class BraceReader {
 public:
     explicit BraceReader(std::string_view text) : rest_(text) {}
@@ -40,8 +40,17 @@ public:
         return read<T>();
     }
 
-    /// Reads '{' or '[' and returns the mark that closes it.
-    char open();
+    /// A comma and a struct written in brackets rather than braces, such as the item of "{4,[56001,1]}".
+    template <WithFields T>
+    T readNextInBrackets() {
+        expect(',');
+        return readGroup<T>('[');
+    }
+
+    /// Reads the opening mark and returns the mark that closes it. A group of a fixed layout opens with a brace; a
+    /// group of any length may open with either.
+    static constexpr char eitherMark = '\0';
+    char open(char opening = '{');
     void close(char mark) { expect(mark); }
 
     /// Reads the comma before a further value, or else the group's closing mark.
@@ -59,9 +68,9 @@ public:
 
 private:
     template <class T>
-    T readGroup() {
+    T readGroup(char opening = List<T> ? eitherMark : '{') {
         T group{};
-        const char mark = open();
+        const char mark = open(opening);
         if constexpr (List<T>) {
             do group.push_back(read<typename T::value_type>());
             while (continues(mark));

@@ -44,12 +44,12 @@ struct FlatDateTime : DateTime {
     PALACE_FIELDS(date.year, date.month, date.day, time.hour, time.minute, time.second)
 };
 
-/// Reads "HH:MM", whose shape the caller has tested.
+/// Reads "HH:MM", whose shape the caller has tested: hours 00 to 23, minutes 00 to 59.
 chrono::minutes minuteOfDay(std::string_view text) {
+    const chrono::hours hour{parseInteger(text.substr(0, 2))};
     const chrono::minutes minute{parseInteger(text.substr(3))};
-    const chrono::minutes total = chrono::hours{parseInteger(text.substr(0, 2))} + minute;
-    if (minute >= chrono::hours{1} || total > chrono::days{1}) reject("there is no time ", text);
-    return total;
+    if (hour >= chrono::days{1} || minute >= chrono::hours{1}) reject("there is no time ", text);
+    return hour + minute;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct WeekdaySet {
     bool contains(Weekday day) const;
 };
 
-/// "{20:00,20:15}": from the start minute up to, not including, the end minute. The end may be 24:00.
+/// "{20:00,20:15}": from the start minute up to, not including, the end minute, on a 24-hour clock of 00:00 to 23:59.
 struct DailyTimeWindow {
     std::chrono::minutes start{};  // since midnight
     std::chrono::minutes end{};

@@ -1,5 +1,6 @@
 #include "modules/activate/ConditionKey.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/Text.h"
@@ -15,8 +16,11 @@ ConditionKey ConditionKey::parse(std::string_view text) {
     if (text.empty()) return {};
     if (text == "notincheck") return {Kind::NotInCheck};
     for (const auto& [word, kind] : words) {
-        const auto number = toInteger(after(word, text).value_or(""));
-        if (!number || *number < 0 || !std::in_range<int>(*number)) continue;
+        const std::string_view digits = after(word, text).value_or("");
+        // Numbers have no leading zeros: "lev_02" is no condition.
+        if (!std::ranges::all_of(digits, isDigit) || (digits.size() > 1 && digits.front() == '0')) continue;
+        const auto number = toInteger(digits);
+        if (!number || !std::in_range<int>(*number)) continue;
         const bool namesGrade = kind == Kind::Grade || kind == Kind::GradeUp;
         return {kind, static_cast<int>(*number),
                 namesGrade ? OfficialGrade{static_cast<int>(*number)} : OfficialGrade{}};

@@ -11,7 +11,7 @@ ItemCountList readCost(Kind kind, BraceReader& reader) {
     switch (kind) {
         case Kind::BoxLevel: return {};
         case Kind::Gold: return {{asset::gold, reader.readNext<int>()}};
-        case Kind::Item: return {reader.readNext<ItemCount>()};
+        case Kind::Item: return {reader.readNextInBrackets<ItemCount>()};
     }
     reject("expected a condition of kind 1, 3 or 4, found kind ", kind);
 }

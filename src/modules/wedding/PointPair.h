@@ -21,8 +21,28 @@ struct FigureSpot {
         return across * across + up * up <= hundredths(radius) * hundredths(radius);
     }
 
+    /// "{x,y}", each with at most two places after the point.
+    static FigureSpot read(BraceReader& reader) {
+        const char mark = reader.open();
+        FigureSpot spot;
+        spot.x = coordinate(reader.number());
+        if (!reader.continues(mark)) reject("expected x and y, found x alone");
+        spot.y = coordinate(reader.number());
+        reader.close(mark);
+        return spot;
+    }
+
     bool operator==(const FigureSpot&) const = default;
     PALACE_FIELDS(x, y)
+
+private:
+    static Decimal coordinate(std::string_view number) {
+        constexpr std::size_t mostPlaces = 2;
+        const std::size_t point = number.find('.');
+        if (point != number.npos && number.size() - point - 1 > mostPlaces)
+            reject("expected at most ", mostPlaces, " decimals, found ", number);
+        return Decimal::parse(number);
+    }
 };
 
 struct PointPair : BySex<FigureSpot> {

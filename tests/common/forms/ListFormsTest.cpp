@@ -1,3 +1,4 @@
+#include "common/forms/AttrValueList.h"
 #include "common/forms/CsvIdList.h"
 #include "common/forms/MonsterLineup.h"
 #include "common/forms/SexGroupList.h"
@@ -41,6 +42,23 @@ TEST(BraceList, AGroupOfAnotherLayoutIsRejected) {
         EXPECT_THROW(SexGroupList<int>::parse(text), ContentError) << text;
     for (std::string_view text : {"1,", "1,,2", "1, 2", "{1}"})
         EXPECT_THROW(CsvIdList<>::parse(text), ContentError) << text;
+}
+
+TEST(BraceList, AFixedLayoutIsWrittenInBracesAndNoNumberWithALeadingZero) {
+    const struct {
+        std::function<void(std::string_view)> parse;
+        std::initializer_list<std::string_view> refused;
+    } forms[] = {
+        {[](std::string_view text) { items(text); }, {"[10000,400]", "{10000,400},[10005,10]", "{010000,400}"}},
+        {[](std::string_view text) { parseForm<AttrValueList>(text); }, {"[1,100]", "{1,100},{103,-0500}"}},
+        {[](std::string_view text) { parseForm<WeightedItemList<EntryLayout::Weight>>(text); }, {"[80094,30]"}},
+        {[](std::string_view text) { SexGroupList<int>::parse(text); }, {"{1,10001},[0,10002]", "{01,10001},{0,1}"}},
+    };
+    for (const auto& [parse, refused] : forms)
+        for (std::string_view text : refused) EXPECT_THROW(parse(text), ContentError) << text;
+    EXPECT_THAT(errorOf([] { items("[10000,400]"); }), HasSubstr("expected '{', found '['"));
+    EXPECT_THAT(errorOf([] { items("{10000,0400}"); }), HasSubstr("a number may not begin with 0"));
+    EXPECT_NO_THROW(parseBraceList("{0,-0.25,10.05},[{0}]"));
 }
 
 TEST(ItemCountList, AddsAndMultipliesInWrittenOrder) {

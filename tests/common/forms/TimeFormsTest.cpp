@@ -43,12 +43,16 @@ TEST(TimeForms, ADailyWindowHoldsOnItsDaysUpToItsEndMinute) {
 }
 
 TEST(TimeForms, ImpossibleTimesAreRejected) {
-    for (std::string_view text : {"", "{8:00,9:00}", "{20:60,21:00}", "{20:00,24:01}", "{20:00,19:00}"})
-        EXPECT_THROW(DailyTimeWindow::parse(text), ContentError) << text;
     for (std::string_view text :
-         {"{{2018,2,29},{0,0,0}}", "{{2018,2,1},{24,0,0}}", "{{2018,258,1},{0,0,0}}", "{2018,2,1}"})
+         {"", "{8:00,9:00}", "{20:60,21:00}", "{20:00,24:00}", "{24:00,24:30}", "{20:00,24:01}", "{20:00,19:00}"})
+        EXPECT_THROW(DailyTimeWindow::parse(text), ContentError) << text;
+    EXPECT_EQ(DailyTimeWindow::parse("{23:00,23:59}").end, 23h + 59min);
+    for (std::string_view text : {"{{2018,2,29},{0,0,0}}", "{{2018,2,1},{24,0,0}}", "{{2018,258,1},{0,0,0}}",
+                                  "{2018,2,1}", "{{2018,02,15},{0,0,0}}"})
         EXPECT_THROW(DateTimePoint::parse(text), ContentError) << text;
-    EXPECT_THROW(DateTimeRange::parse("{2018,2,15,0,0,0}"), ContentError);
+    for (std::string_view text :
+         {"{2018,2,15,0,0,0}", "{2018,02,15,0,0,0}|{2018,2,21,23,59,59}", "{2018,2,15,0,0,0}|{2018,2,21,23,59,059}"})
+        EXPECT_THROW(DateTimeRange::parse(text), ContentError) << text;
     EXPECT_THROW(WeekdaySet::parse("{7}"), ContentError);
 }
 

@@ -19,10 +19,11 @@ TEST(ConditionKey, EachWordReadsItsOwnInput) {
          {"", "lev_20", "guide_14", "grade_3", "gradeup_2", "trigger_13101", "courtyard_30", "click_7", "notincheck"})
         EXPECT_TRUE(holds(text)) << text;
     for (auto text : {"lev_21", "guide_13101", "grade_4", "gradeup_3", "trigger_14", "courtyard_100", "click_6",
-                      "vip_0", "lev_", "lev_-1", "lev_1 ", "lev_4294967297"})
+                      "vip_0", "lev_", "lev_-1", "lev_1 ", "lev_4294967297", "lev_02", "lev_-0", "lev_+5", "lev_00"})
         EXPECT_FALSE(holds(text)) << text;
     EXPECT_FALSE(ConditionKey::parse("notincheck").holds({.checkMode = true}, {}));
     EXPECT_THAT(flawOf(ConditionKey::parse("vip_0")), HasSubstr("never holds"));
+    EXPECT_THAT(flawOf(ConditionKey::parse("lev_02")), HasSubstr("never holds"));
 }
 
 TEST(UnlockPlace, OneNumberIsASlotAndMoreAreAPoint) {

@@ -55,6 +55,9 @@ TEST_F(CoupleFlirtationDataTest, ADistanceExactlyOnARadiusIsInsideIt) {
         EXPECT_EQ(data.usePlaything(redElixir, spouse, x, y, bag)->gains, (FlirtationGains{gain, gain})) << x << y;
     EXPECT_EQ(data.usePlaything(FlirtationId{10004}, Sex::Male, 0, 0, bag).refusal(), Refusal::NotEnoughItems);
     EXPECT_THAT(errorOf([] { PointPair::parse("{1.5,2}"); }), HasSubstr("expected two points"));
+    EXPECT_EQ(PointPair::parse("{-62.14,7},{0.0,-1.5}").male.x, Decimal(0));
+    EXPECT_THAT(errorOf([] { PointPair::parse("{-62.145,7},{0.0,1.5}"); }), HasSubstr("at most 2 decimals"));
+    EXPECT_THAT(errorOf([] { PointPair::parse("[1.5,2],{0.0,1.5}"); }), HasSubstr("expected '{'"));
 }
 
 TEST_F(CoupleFlirtationDataTest, EachReaderIsToldOfTheOther) {
