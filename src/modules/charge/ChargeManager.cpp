@@ -25,7 +25,8 @@ PurchaseOutcome ChargeManager::settle(const PurchaseReport& report) {
     if (report.status != PurchaseStatus::Completed || report.transactionId.empty()) return PurchaseRefusal::Failed;
 
     const ChargeProduct* product = data_.product(report.productId);
-    if (!product) return PurchaseRefusal::UnknownProduct;
+    // A product of another channel list is none that this client sells, such as a test product on a live channel.
+    if (!product || product->charge_team != channel_) return PurchaseRefusal::UnknownProduct;
     if (!ledger_.insert(report.transactionId).second) return PurchaseRefusal::AlreadyGranted;
     return product->goods();
 }

@@ -123,7 +123,8 @@ std::optional<CsvIdList<BuffId>> TrickeryData::curses(OfficialGrade grade) const
 
 Result<> TrickeryData::isOpen(AffairId id, OfficialGrade grade, Moment now) const {
     const PalaceAffair* row = affair(id);
-    if (!row) return Refusal::Unknown;
+    // A grade without its row in the court's table has no counts and no costs, so nothing is open to it.
+    if (!row || !court_.grade(grade)) return Refusal::Unknown;
     if (grade < row->low_offcial_grade) return Refusal::GradeTooLow;
     if (row->open_type == PalaceAffair::Opening::Dated && (!row->s_date.reached(now) || row->e_date.reached(now)))
         return Refusal::Closed;

@@ -141,7 +141,8 @@ public:
     /// The grade-19 act that pairs with Serving; it belongs to no affair.
     const GradeAct* imperialServing() const { return imperialServing_.find(highestGrade); }
 
-    /// Open from the affair's lowest grade, and a dated one from its start up to, not including, its end.
+    /// Open from the affair's lowest grade to a grade of the court's table, and a dated one from its start up to, not
+    /// including, its end.
     Result<> isOpen(AffairId id, OfficialGrade grade, Moment now) const;
 
     /// The affairs open to the grade at that moment, in list order, with their counts and costs.

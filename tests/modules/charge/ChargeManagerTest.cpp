@@ -57,15 +57,17 @@ TEST_F(ChargeManagerTest, APurchaseGrantsOnceEvenAcrossARestart) {
     EXPECT_FALSE(appStore.report) << "a closed store no longer listens";
 }
 
-TEST_F(ChargeManagerTest, OnlyACompletedPurchaseOfAKnownProductGrants) {
+TEST_F(ChargeManagerTest, OnlyACompletedPurchaseOfAProductOfItsOwnChannelGrants) {
     const ChargeManager store = open(appStore);
     appStore.report({PurchaseStatus::Cancelled, luxuryPack, "A"});
     appStore.report({PurchaseStatus::Failed, luxuryPack, "A"});
     appStore.report({PurchaseStatus::Completed, luxuryPack, ""});
     appStore.report({PurchaseStatus::Completed, "tesk.us.ios.9999", "A"});
+    appStore.report({PurchaseStatus::Completed, "tesk.dev.1009", "B"});  // a test product, of another channel list
 
     using enum PurchaseRefusal;
-    EXPECT_THAT(refusals, ElementsAre(Cancelled, Failed, Failed, UnknownProduct));
+    EXPECT_THAT(refusals, ElementsAre(Cancelled, Failed, Failed, UnknownProduct, UnknownProduct));
+    EXPECT_THAT(granted, IsEmpty());
     EXPECT_THAT(ledger, IsEmpty());
 }
 

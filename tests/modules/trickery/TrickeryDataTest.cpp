@@ -51,6 +51,14 @@ TEST_F(TrickeryDataTest, AnAffairOpensFromItsGradeAndTheNewYearCallInItsWeek) {
     EXPECT_EQ(palace.isOpen(AffairId{14}, grade(19), now).refusal(), Refusal::Unknown);
 }
 
+TEST_F(TrickeryDataTest, AGradeOutsideTheCourtOpensNothing) {
+    for (int outside : {0, 20, 99}) {
+        EXPECT_THAT(openIds(outside, now), ElementsAre()) << outside;
+        EXPECT_EQ(palace.isOpen(affair::poison, grade(outside), now).refusal(), Refusal::Unknown) << outside;
+        EXPECT_EQ(palace.carryOut(affair::poison, grade(outside), now, 99, {}).refusal(), Refusal::Unknown) << outside;
+    }
+}
+
 TEST_F(TrickeryDataTest, CountsAndCostsComeFromTheGradesRow) {
     struct Case {
         AffairId affair;
