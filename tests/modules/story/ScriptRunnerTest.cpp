@@ -214,7 +214,7 @@ TEST_F(ScriptRunnerTest, ATalkThatCannotBePlayedEndsWithItsError) {
 
     ASSERT_EQ(host.ends.size(), 2u);
     EXPECT_EQ(host.ends[0].error, "talk_story_talk_story has no talk 30001");
-    EXPECT_EQ(host.ends[1].error, "talk_prince_talk_prince, talk 20001, line 5: there is no story NPC 7");
+    EXPECT_EQ(host.ends[1].error, "talk_prince_talk_prince, talk 20001, line 6: there is no story NPC 7");
     EXPECT_EQ(runner.state(), State::Ended);
 }
 

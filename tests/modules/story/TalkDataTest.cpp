@@ -38,7 +38,7 @@ TEST(TalkData, TheShippedIrregularLinesReadAsTheyAreMeant) {
 
 TEST(TalkData, AFindingNamesTheTalkAndTheLine) {
     expectFindings<TalkData>({
-        {"talk_prince_talk_prince", "goto6;", "goto7;", "talk 20001, line 15: there is no label goto6"},
+        {"talk_prince_talk_prince", "goto6;", "goto7;", "talk 20001, line 36: there is no label goto6"},
         {"talk_prince_talk_prince", "(The child has been", "The child has been", "talk 20001, line 4: narration"},
         {"fashion_match_talk", "npc_{npcid", "npc,2_{npcid", "fashion_match_talk, talk 10001, line"},
     });
