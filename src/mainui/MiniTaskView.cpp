@@ -18,9 +18,13 @@ constexpr Phrase chapterOf{"Chapter %s", "第%s章"};
 
 constexpr float nameWidth = 186;
 constexpr float detailWidth = 196;
+/// The detail hangs from y 53 of the card, which is 87 high; below it stays the card's border.
+constexpr float detailRoom = 46;
+constexpr float detailFontSize = 18;
+constexpr float smallestDetailFontSize = 12;
 
-/// The card's markers: under way, done, ready to be played.
-enum Status { underWay = 1, done = 2, ready = 3 };
+/// The card's markers: under way, done, ready to be played. A tab with nothing to show has none.
+enum Status { none = 0, underWay = 1, done = 2, ready = 3 };
 
 constexpr const char* tabButtons[] = {"node_in/btn_main", "node_in/btn_daily", "node_in/btn_achievement"};
 
@@ -31,6 +35,8 @@ MiniTaskView::MiniTaskView(Screens& screens, Widget& root, MainUIManager& game)
     root.find<Button>("node_out/btn_operation").onTap([this] {
         auto& panel = root_.find("node_in");
         panel.setVisible(!panel.visible());
+        // The arrow points the other way while the panel is folded away.
+        root_.find("node_out/btn_operation").setScale({isFolded() ? -1.0f : 1.0f, 1.0f});
     });
     for (int index = 0; index < 3; ++index)
         root.find<Button>(tabButtons[index]).onTap([this, index] { choose(static_cast<Tab>(index)); });
@@ -59,14 +65,20 @@ void MiniTaskView::refresh() {
 
 void MiniTaskView::showEntry(std::string_view name, std::string_view detail, int status) {
     root_.find<Label>("node_in/btn_go/txt_tab_name").setText(name).setMaxWidth(nameWidth);
-    root_.find<Label>("node_in/btn_go/txt_sub_desc").setText(detail).setWrapWidth(detailWidth).setMaxWidth(detailWidth);
-    root_.find<Image>("node_in/btn_go/img_status").setFrame("res/task_mini_status_" + std::to_string(status) + ".png");
+    auto& lines = root_.find<Label>("node_in/btn_go/txt_sub_desc");
+    lines.setFontSize(detailFontSize).setText(detail).setWrapWidth(detailWidth).setMaxWidth(detailWidth);
+    // A long detail is set smaller until it stays inside the card.
+    for (float size = detailFontSize; lines.size().y > detailRoom && size > smallestDetailFontSize;)
+        lines.setFontSize(--size);
+    auto& marker = root_.find<Image>("node_in/btn_go/img_status");
+    marker.setVisible(status != none);
+    if (status != none) marker.setFrame("res/task_mini_status_" + std::to_string(status) + ".png");
 }
 
 void MiniTaskView::showStory() {
     const Language language = screens_.language();
     const StorySection* next = game_.nextSection();
-    if (!next) return showEntry(storyDone.in(language), storyDoneDetail.in(language), done);
+    if (!next) return showEntry(storyDone.in(language), storyDoneDetail.in(language), none);
     const StoryChapter* chapter = game_.story().chapter(game_.sex(), next->chapter_id);
     const std::string detail =
         chapter ? std::string(chapter->name) : chapterOf.in(language, {std::to_string(raw(next->chapter_id))});
@@ -76,7 +88,7 @@ void MiniTaskView::showStory() {
 void MiniTaskView::showDaily() {
     const Language language = screens_.language();
     const auto quests = game_.activity().questsOffered(game_.role().level);
-    if (quests.empty()) return showEntry(noDaily.in(language), "", done);
+    if (quests.empty()) return showEntry(noDaily.in(language), "", none);
     const DailyQuest& quest = *quests.front();
     showEntry(quest.desc, dailyProgress.in(language, {std::to_string(quest.value), std::to_string(quest.count)}),
               underWay);
@@ -84,7 +96,7 @@ void MiniTaskView::showDaily() {
 
 void MiniTaskView::showAchievement() {
     const Achievement* current = game_.achievements().current(levelAchievements, {});
-    if (!current) return showEntry("", "", done);
+    if (!current) return showEntry("", "", none);
     const int level = game_.role().level;
     showEntry(current->name, current->progressText(level), current->reachedBy(level) ? ready : underWay);
 }

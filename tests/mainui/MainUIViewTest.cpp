@@ -299,6 +299,39 @@ TEST_F(MainUIViewTest, AFailedSaveIsToldAndTheSectionCanBePlayedAgain) {
     EXPECT_EQ(sectionPlayed(), 2);
 }
 
+TEST_F(MainUIViewTest, TheCardKeepsItsDetailInsideAndShowsNoMarkerForAnEmptyTab) {
+    // The next section lies in the chapter of the longest title.
+    const StoryData story(shippedTables());
+    const auto chain = story.chainFrom();
+    std::size_t longest = 0;
+    for (std::size_t place = 1; place < chain.size(); ++place)
+        if (story.chapter(Sex::Female, chain[place]->chapter_id)->name.size() >
+            story.chapter(Sex::Female, chain[longest]->chapter_id)->name.size())
+            longest = place;
+    server.role.lastSection = raw(chain[longest - 1]->id);
+    finishTutorial();
+    enter();
+    const Rect card = main().find("node_task/Node/node_in/btn_go").boundsOnCanvas();
+    const auto inside = [&](std::string_view label) {
+        const Rect text =
+            main().find(std::string("node_task/Node/node_in/btn_go/") + std::string(label)).boundsOnCanvas();
+        return text.x >= card.x && text.right() <= card.right() && text.y >= card.y && text.top() <= card.top();
+    };
+    const auto marker = [&] { return main().find("node_task/Node/node_in/btn_go/img_status").visible(); };
+    EXPECT_TRUE(inside("txt_sub_desc")) << main().find<Label>("node_task/Node/node_in/btn_go/txt_sub_desc").text();
+    EXPECT_TRUE(inside("txt_tab_name"));
+    EXPECT_TRUE(marker());
+
+    screens.closeAll();
+    main().close();
+    settle();
+    server.role.lastSection = raw(chain.back()->id);
+    session.role = server.role;
+    enter();
+    EXPECT_TRUE(shows("The story rests here"));
+    EXPECT_FALSE(marker()) << "nothing is done where there is nothing";
+}
+
 TEST_F(MainUIViewTest, TheStripFoldsAndTheTrackerShowsEachTab) {
     finishTutorial();
     enter();
@@ -314,8 +347,14 @@ TEST_F(MainUIViewTest, TheStripFoldsAndTheTrackerShowsEachTab) {
     EXPECT_NE(card(), "Text Label");
     tap("node_task/Node/node_in/btn_achievement");
     EXPECT_NE(card(), "Text Label");
+    const auto arrow = [this] { return main().find("node_task/Node/node_out/btn_operation").scale().x; };
+    EXPECT_EQ(arrow(), 1);
     tap("node_task/Node/node_out/btn_operation");
     EXPECT_TRUE(main().tasks().isFolded());
+    EXPECT_EQ(arrow(), -1) << "the arrow turns";
+    tap("node_task/Node/node_out/btn_operation");
+    EXPECT_EQ(arrow(), 1);
+    tap("node_task/Node/node_out/btn_operation");
 
     tap("node_right_bottom/btn_storage");
     EXPECT_TRUE(main().isFolded());
