@@ -35,9 +35,8 @@ LoginNoticeView::LoginNoticeView(Screens& screens) : Window(screens, "res/ui/log
     find<Button>("node_page_num/btn_right").onTap([this] {
         if (page_ + 1 < notices_.size()) showPage(page_ + 1);
     });
-    find<Button>("btn_ok").setTitle(text(confirm)).setTitleColor(palette::brown).onTap([this] { close(); });
+    find<Button>("btn_ok").setTitle(text(confirm)).onTap([this] { close(); });
     find<Label>("node_page_num/lb_page_num").setColor(palette::brown);
-    find<Label>("node_empty/Text_1").setColor(palette::brown);
 }
 
 LoginNoticeView::LoginNoticeView(Screens& screens, GameServer& server) : LoginNoticeView(screens) {

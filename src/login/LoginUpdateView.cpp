@@ -28,7 +28,8 @@ constexpr const char* barParts[] = {"Image_3", "bar_process", "img_process_flag"
 
 LoginUpdateView::LoginUpdateView(Screens& screens, std::string_view installedVersion)
     : Window(screens, "res/ui/login/login_update_view", WindowKind::scene),
-      progressY_(find("lb_process").position().y) {
+      progressY_(find("lb_process").position().y),
+      progressColor_(find<Label>("lb_process").color()) {
     showBackdropOnceRead();
 
     find<Label>("lb_version_cur").setText(text(installed, {std::string(installedVersion)}));
@@ -45,7 +46,7 @@ void LoginUpdateView::showProgress(std::string_view step, int percent) {
     auto& flag = find("img_process_flag");
     flag.setPosition({left + bar.size().x * static_cast<float>(percent_) / 100, flag.position().y});
     auto& label = find<Label>("lb_process");
-    label.setWrapWidth(0).setColor({}).setText(concat(step, "...", percent_, '%'));
+    label.setWrapWidth(0).setColor(progressColor_).setText(concat(step, "...", percent_, '%'));
     label.setAnchor(progressAnchor).setPosition({label.position().x, progressY_});
     for (const char* part : barParts) find(part).setVisible(true);
     if (Widget* retry = root().child("btn_retry")) retry->setVisible(false);
@@ -78,7 +79,7 @@ void LoginUpdateView::showFailure(std::string_view reason, Callback retry) {
     // Made only when it is needed, so that a start-up that goes well loads none of its art.
     if (!root().child("btn_retry")) {
         auto& made = root().add<Button>("res/login_btn_1_up.png", "res/login_btn_1_down.png");
-        made.setTitle(text(retryTitle)).setTitleColor(palette::brown).setName("btn_retry");
+        made.setTitle(text(retryTitle)).setTitleColor(palette::title).setName("btn_retry");
         made.setSize({138, 58}).setPosition(retryPlace);
     }
     auto& button = find<Button>("btn_retry");

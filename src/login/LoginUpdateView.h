@@ -32,6 +32,7 @@ public:
 
 private:
     float progressY_;
+    Color progressColor_;  // the layout's, which a failure changes
     int percent_ = 0;
 };
 

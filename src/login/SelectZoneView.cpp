@@ -69,8 +69,8 @@ SelectZoneView::SelectZoneView(Screens& screens, Choose choose)
       list_(find("node_zone_list").add<ScrollView>(Vec2{listRoom.width, listRoom.height})) {
     list_.setName("list_zones").setPosition({listRoom.x, listRoom.y});
     find<Button>("node_bg/btn_close").onTap([this] { close(); });
-    find<Label>("node_zone_list/lb_menu_name").setText("").setColor(palette::title);
-    find<Label>("node_recent/Text_1").setText(text(recentZones)).setColor(palette::title);
+    find<Label>("node_zone_list/lb_menu_name").setText("");
+    find<Label>("node_recent/Text_1").setText(text(recentZones));
 }
 
 SelectZoneView::SelectZoneView(Screens& screens, GameServer& server, const LoginToken& token, Choose choose)

@@ -161,6 +161,20 @@ void addGameSamples(ScreenSamples& samples) {
             tables->context(client.screens().language()),
             StoryView::SectionPlay{StoryData::firstSection, [tables](StorySectionId) { return true; }});
     };
+    samples["res/ui/story/story_view:end"] = [](Client& client) {
+        // The walk from the task card at the end of the opening chapter, its section kept.
+        const auto tables = std::make_shared<StoryTables>(client.tables());
+        auto& view = client.screens().open<StoryView>(
+            tables->context(client.screens().language()),
+            StoryView::SectionPlay{
+                .first = StorySectionId{6},
+                .mayPlay = {},
+                .keep = [tables](StorySectionId, StoryView::SectionPlay::Kept kept) { kept(true); }});
+        Screens& screens = client.screens();
+        const Vec2 skip = screens.canvas().toView()(view.find("btn_skip").boundsOnCanvas().center());
+        for (const auto phase : {PointerEvent::Phase::down, PointerEvent::Phase::up})
+            screens.handle(PointerEvent{phase, skip});
+    };
     samples["res/ui/story/story_npc_small_item"] = [](Client& client) {
         const auto tables = std::make_shared<StoryTables>(client.tables());
         Screens& screens = client.screens();

@@ -71,5 +71,23 @@ TEST_F(LayoutModuleTest, TheCheckFindsUnknownPropertiesTwinNamesAndFramesWithout
     EXPECT_EQ(found.size(), 4u);
 }
 
+TEST_F(LayoutModuleTest, TheCheckHoldsTheTitlesAndColoursOfTheLayouts) {
+    ContentFolder content = shippedContent();
+    content.put("res/ui/test/sample",
+                layout(R"({kind = "button", name = "btn_close", tag = 1, frame = "res/btn_4_up.png"},
+    {kind = "button", name = "btn_ok", tag = 2, frame = "res/btn_1_up.png", text = "确 定", font_size = 20},
+    {kind = "label", name = "txt_title", tag = 3, text = "提示", font_size = 23, color = {12, 34, 56}},
+    {kind = "button", name = "btn_arrow", tag = 4, frame = "res/btn_3_up.png", font_size = 14, color = {65, 65, 70}})"));
+    std::vector<std::string> found;
+    for (const ContentError& error : checkLayouts(content))
+        if (std::string_view(error.what()).find("res/ui/test/") != std::string_view::npos)
+            found.push_back(error.what());
+    EXPECT_THAT(found, testing::Contains(testing::HasSubstr("sample:2:26: name: a button without a title has title")));
+    EXPECT_THAT(found, testing::Contains(testing::HasSubstr("a title's font size is 24 or 26")));
+    EXPECT_THAT(found, testing::Contains(testing::HasSubstr("a label's font size is 18 to 32")));
+    EXPECT_THAT(found, testing::Contains(testing::HasSubstr("not a text colour of the layouts")));
+    EXPECT_EQ(found.size(), 4u);
+}
+
 }  // namespace
 }  // namespace palace
