@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/check/ContentCheck.h"
+#include "app/check/Features.h"
 #include "component/KeyWordData.h"
 #include "component/ServerWords.h"
 #include "login/LoginNoticeView.h"
@@ -77,7 +78,7 @@ Client::Client(Platform platform, const ClientOptions& options)
                                          options.language)) {
     screens_->attach(
         {.deliver = [this] { server_.deliverAnswers(); }, .pending = [this] { return server_.owesAnswers(); }});
-    update_ = std::make_unique<LoginUpdateMgr>(*screens_, tables_, server_);
+    update_ = std::make_unique<LoginUpdateMgr>(*screens_, tables_, server_, allFeatures());
     openHome();
 }
 

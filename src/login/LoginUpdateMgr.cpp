@@ -1,7 +1,6 @@
 #include "login/LoginUpdateMgr.h"
 
 #include <chrono>
-#include <set>
 
 #include "common/ContentError.h"
 #include "component/Screens.h"
@@ -18,16 +17,11 @@ constexpr Phrase damaged{"The game cannot start: %s", "游戏无法启动：%s"}
 constexpr int readingShare = 90;
 constexpr auto frameBudget = std::chrono::milliseconds(12);
 
-std::vector<std::string> tableNames(const ContentFolder& content) {
-    std::set<std::string> names;
-    for (const std::string& path : content.list("src/data")) names.insert(std::filesystem::path(path).filename());
-    return {names.begin(), names.end()};
-}
-
 }  // namespace
 
-LoginUpdateMgr::LoginUpdateMgr(Screens& screens, TableStore& tables, GameServer& server)
-    : screens_(screens), tables_(tables), server_(server) {
+LoginUpdateMgr::LoginUpdateMgr(Screens& screens, TableStore& tables, GameServer& server,
+                               std::span<const Feature> features)
+    : screens_(screens), tables_(tables), server_(server), features_(features) {
     screens_.attach({.deliver = [this] { step(); }, .pending = [this] { return running() || awaitsBackdrop(); }});
 }
 
@@ -38,7 +32,6 @@ void LoginUpdateMgr::start(std::function<void(const ServerGreeting& greeting)> d
         screens_.canvas().frames().prefetch(LoginUpdateView::backdropFrame);
         screens_.open<LoginUpdateView>(installedVersion);
     }
-    names_ = tableNames(tables_.folder());
     read_ = 0;
     ++attempt_;
     stage_ = Stage::opening;
@@ -59,13 +52,14 @@ void LoginUpdateMgr::step() {
     if (stage_ != Stage::reading) return;
     const auto until = std::chrono::steady_clock::now() + frameBudget;
     try {
-        while (read_ < names_.size() && std::chrono::steady_clock::now() < until) tables_.table(names_[read_++]);
+        // What a feature made of its tables is dropped; the store keeps the tables for when the game needs them.
+        while (read_ < features_.size() && std::chrono::steady_clock::now() < until) features_[read_++].load(tables_);
     } catch (const ContentError& error) {
         return fail(damaged.in(screens_.language(), {error.what()}));
     }
-    const int percent = names_.empty() ? readingShare : static_cast<int>(readingShare * read_ / names_.size());
+    const int percent = features_.empty() ? readingShare : static_cast<int>(readingShare * read_ / features_.size());
     if (LoginUpdateView* shown = view()) shown->showProgress(starting.in(screens_.language()), percent);
-    if (read_ == names_.size()) connect();
+    if (read_ == features_.size()) connect();
 }
 
 void LoginUpdateMgr::connect() {

@@ -1,12 +1,14 @@
-// The start-up update: it reads every table of the installed content, a few in each frame so that the bar moves, and
-// then greets the game's server, which names the newest version. The update screen shows its progress; a table that
-// cannot be read, or a server that does not answer, stops it with the reason and a way to try again.
+// The start-up update: it reads the tables of every feature of the game, a few features in each frame so that the bar
+// moves, and then greets the game's server, which names the newest version. The update screen shows its progress; a
+// table that is missing or cannot be read, or a server that does not answer, stops it with the reason and a way to try
+// again.
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
-#include <vector>
 
+#include "common/table/Feature.h"
 #include "common/table/TableStore.h"
 #include "login/LoginUpdateView.h"
 #include "platform/GameServer.h"
@@ -19,8 +21,9 @@ class LoginUpdateMgr {
 public:
     static constexpr std::string_view installedVersion = "1.0.0";
 
-    /// `tables` and `server` outlive it; it outlives the screens' frames.
-    LoginUpdateMgr(Screens& screens, TableStore& tables, GameServer& server);
+    /// `tables`, `server` and the features outlive it; it outlives the screens' frames. What it reads is what the
+    /// features declare, so a table that one of them needs and that is not there stops it.
+    LoginUpdateMgr(Screens& screens, TableStore& tables, GameServer& server, std::span<const Feature> features);
 
     /// Opens the update screen as the scene and starts again from the beginning. `done` is called on the game thread
     /// once all is read and the server has answered.
@@ -32,7 +35,7 @@ private:
     /// `opening`: the screen is built, and reading begins once its first frame is on the display.
     enum class Stage { idle, opening, reading, connecting, failed, finished };
 
-    /// One frame's work: tables for as long as the frame allows.
+    /// One frame's work: features for as long as the frame allows.
     void step();
     void connect();
     void fail(const std::string& reason);
@@ -42,9 +45,9 @@ private:
     Screens& screens_;
     TableStore& tables_;
     GameServer& server_;
+    std::span<const Feature> features_;
     std::function<void(const ServerGreeting&)> done_;
-    std::vector<std::string> names_;  // of the tables still to read
-    std::size_t read_ = 0;
+    std::size_t read_ = 0;  // features whose tables have been read
     Stage stage_ = Stage::idle;
     int attempt_ = 0;  // so that an answer to an attempt given up is dropped
 };

@@ -28,6 +28,11 @@ const DecodedTable& TableStore::decode(std::string_view name, const RowSchema& s
         decoded_.try_emplace(key, schema, error);
     }
     const DecodedTable& decoded = decoded_.at(key);
+    if (onDamage_ == OnDamage::Throw && !decoded.errors().empty()) {
+        const ContentError first = decoded.errors().front();
+        decoded_.erase(key);  // so that a later try, such as the update screen's, reads the module again
+        throw first;
+    }
     for (const ContentError& error : decoded.errors()) reportDamage(error);
     return decoded;
 }
