@@ -89,8 +89,10 @@ void FigureData::checkLook(const FashionLook& look, Findings& findings) const {
         findings.expect(layer.piece == ++number, look.pieceInfo, "the pieces are numbered from 1, in order");
         findings.expect(layer.depth >= depths.lowest && layer.depth <= depths.highest, look.pieceInfo,
                         "a depth lies between ", depths.lowest, " and ", depths.highest);
-        findings.expect(images_.offset(look.path(layer)).has_value(), look.pieceInfo, look.path(layer),
-                        " has no offset");
+        // A child's look of another type has no picture in this client, and draws nothing.
+        if (look.role_type == FigureFamily::Role || hasChildFolder(look.type))
+            findings.expect(images_.offset(look.path(layer)).has_value(), look.pieceInfo, look.path(layer),
+                            " has no offset");
     }
     if (const auto parts = FashionParts::of(FashionId{raw(look.id)}); parts && parts->kind == FashionKind::Finery)
         findings.expectEqual(look.resId, firstFineryFolder + parts->set, "the folder follows from the finery set");

@@ -14,6 +14,9 @@ constexpr std::array<std::string_view, 16> partFolders{
     "face", "eye",      "mouth",   "brows",   "pupil", "cheek", "eyeshadow", "totem",
 };
 
+/// A child's figure has pictures of these parts alone: what it wears on its head, holds and hangs about it.
+constexpr std::array<std::string_view, 4> childFolders{"headwear", "lhand", "ornament", "rhand"};
+
 bool isNumber(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, isDigit);
 }
@@ -36,6 +39,10 @@ std::string_view partFolder(PieceType type) {
     return partFolders.at(raw(type) - 1);
 }
 
+bool hasChildFolder(PieceType type) {
+    return std::ranges::count(childFolders, partFolder(type)) > 0;
+}
+
 FigurePiecePath piecePath(FigureFamily family, PieceType type, Sex sex, int resId, int piece) {
     const std::string_view part = partFolder(type);
     return concat(family == FigureFamily::Role ? "role/" : "prince/", part, '/', sex, '/', resId, '/', part, '_', piece,
@@ -52,8 +59,10 @@ bool isFigurePiecePath(std::string_view text) {
     if (steps.size() != 5) return false;
 
     const std::string_view part = withoutSuffixes(steps[1]);
-    return (steps[0] == "role" || steps[0] == "prince") && std::ranges::count(partFolders, part) > 0 &&
-           (steps[2] == "0" || steps[2] == "1") && isNumber(steps[3]) && isPieceFile(steps[4], part);
+    const bool known = steps[0] == "role"     ? std::ranges::count(partFolders, part) > 0
+                       : steps[0] == "prince" ? std::ranges::count(childFolders, steps[1]) > 0
+                                              : false;
+    return known && (steps[2] == "0" || steps[2] == "1") && isNumber(steps[3]) && isPieceFile(steps[4], part);
 }
 
 }  // namespace palace

@@ -106,7 +106,8 @@ TEST(FigurePiecePath, HasOneOfTwoForms) {
          {"role/brows_high_big/0/20001/brows_1.png", "prince/lhand/1/20005/lhand_1.png", "npc/1/npc_12.png"})
         EXPECT_TRUE(isFigurePiecePath(path)) << path;
     for (auto path : {"", "npc/../npc_1.png", "npc/1/npc_.png", "role/hat/0/1/hat_1.png", "role/hair/2/1/hair_1.png",
-                      "role/hair/0/1/face_1.png", "role/hair/0/1/hair_1.jpg", "/role/hair/0/1/hair_1.png"})
+                      "role/hair/0/1/face_1.png", "role/hair/0/1/hair_1.jpg", "/role/hair/0/1/hair_1.png",
+                      "prince/body/1/10003/body_1.png", "prince/headwear_big/0/20001/headwear_1.png"})
         EXPECT_FALSE(isFigurePiecePath(path)) << path;
 }
 
@@ -120,8 +121,10 @@ TEST(FigureCheck, ReportsRowsThatBreakTheRules) {
         {looks, "id = 7,", "id = 13,", "plain look 7"},
         {FashionEye::table, "100011", "100012", "expected an eyeliner"},
     });
-    const auto findings = findingsOf<FigureData>(withOffsets("'role/hat.png',0.0,0"));
+    const auto findings =
+        findingsOf<FigureData>(withOffsets("'role/hat.png',0.0,0, 'prince/body/1/10003/body_1.png',0.0,0"));
     EXPECT_THAT(findings, Contains(HasSubstr("role/hat.png is not the path")));
+    EXPECT_THAT(findings, Contains(HasSubstr("prince/body/1/10003/body_1.png is not the path")));
     EXPECT_THAT(findings, Contains(HasSubstr("an image with an offset")));
 }
 
