@@ -18,8 +18,13 @@ TEST_F(RoadTest, FromStartUpThroughRegistrationAndZoneSelectionToANewRoleInTheGa
     Screens& screens = client->screens();
     ScreenDriver driver(screens);
     EXPECT_NE(screens.find<LoginUpdateView>(), nullptr);
-    driver.advance(2 * Screens::frameSeconds);  // the screen is shown, then the reading begins
-    EXPECT_GT(screens.find<LoginUpdateView>()->percent(), 0) << "the bar moves as the tables are read";
+    // The screen is shown, then the reading begins; a slow machine reads only a few tables in a frame.
+    const auto update = [&] { return screens.find<LoginUpdateView>(); };
+    for (int frame = 0; frame < 100 && update() && update()->percent() == 0; ++frame)
+        driver.advance(Screens::frameSeconds);
+    ASSERT_NE(update(), nullptr);
+    EXPECT_GT(update()->percent(), 0) << "the bar moves as the tables are read";
+    EXPECT_LT(update()->percent(), 100);
     driver.settle();
     ASSERT_NE(screens.find<LoginView>(), nullptr);
     EXPECT_EQ(screens.find<LoginUpdateView>(), nullptr);
