@@ -1,5 +1,6 @@
 // The device's own record of who plays on it: the login that it remembers between starts. It is one small file in the
-// device's home folder, replaced whole, so that a killed process leaves the old record or the new one.
+// device's home folder, readable by its owner alone and replaced whole, so that a killed process leaves the old record
+// or the new one.
 #pragma once
 
 #include <filesystem>
@@ -18,7 +19,9 @@ public:
 
 class DeviceHome {
 public:
-    /// Reads `folder/device`, creating the folder if need be; a missing file is a new device. Throws `DeviceHomeError`.
+    /// Reads `folder/device`, creating the folder if need be, and removes the drafts that a crash left beside it. A
+    /// missing record is a new device, and so is one that a crash left empty or cut short: the player logs in again.
+    /// Throws `DeviceHomeError`.
     explicit DeviceHome(std::filesystem::path folder);
 
     const std::filesystem::path& folder() const { return folder_; }

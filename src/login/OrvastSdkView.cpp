@@ -1,5 +1,6 @@
 #include "login/OrvastSdkView.h"
 
+#include "common/AtomicFile.h"
 #include "component/ServerWords.h"
 #include "login/LoginChangePswView.h"
 #include "login/LoginConstants.h"
@@ -154,7 +155,7 @@ void OrvastSdkView::logIn() {
 void OrvastSdkView::savePicture() {
     const auto file = context_.home.folder() / "pictures" / ("guest-" + guestLogin_->account + ".png");
     try {
-        std::filesystem::create_directories(file.parent_path());
+        createPrivateFolders(file.parent_path());
         screens().savePicture(file);
         // The picture holds the password: only the device's owner may read it.
         std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);

@@ -2,7 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace palace {
+namespace {
+
+constexpr auto busyWait = std::chrono::seconds(5);
+
+}  // namespace
 
 ServerFailure storeFailure(int sqliteCode, const std::filesystem::path& file, std::string_view what) {
     const int primary = sqliteCode & 0xff;
@@ -87,7 +95,8 @@ Database::Database(std::filesystem::path file) : file_(std::move(file)) {
         throw StoreFault(std::move(failure));
     }
     try {
-        sqlite3_busy_timeout(handle_, 5000);  // another device's client may be writing the same store
+        // Another device's client may be writing the same store.
+        sqlite3_busy_timeout(handle_, int(std::chrono::milliseconds(busyWait).count()));
         sqlite3_extended_result_codes(handle_, 1);
         {
             Statement check = prepare("PRAGMA quick_check");
@@ -96,7 +105,16 @@ Database::Database(std::filesystem::path file) : file_(std::move(file)) {
                     throw StoreFault({ServerFailure::StoreDamaged, file_.string() + " is damaged: " + line});
         }
         // A commit returns once the log is on the disk, so that what the server has confirmed outlives a crash.
-        execute("PRAGMA journal_mode = WAL");
+        // Choosing the log takes the file for itself, and SQLite does not wait for that: while another server opens
+        // the same new store, this one tries again.
+        for (const auto until = std::chrono::steady_clock::now() + busyWait;;) {
+            const int code = sqlite3_exec(handle_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+            if ((code & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() > until) {
+                if (code) throw StoreFault(storeFailure(code, file_, sqlite3_errmsg(handle_)));
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         execute("PRAGMA synchronous = FULL");
         execute("PRAGMA foreign_keys = ON");
     } catch (...) {

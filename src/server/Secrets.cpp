@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 
+#include "common/AtomicFile.h"
 #include "server/Database.h"
 
 namespace palace {
@@ -94,16 +95,20 @@ ServerKey ServerKey::read(const std::filesystem::path& file) {
 
 ServerKey ServerKey::create(const std::filesystem::path& file) {
     startSodium();
-    // Made readable by its owner alone from the start, and never over an existing key.
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) throw keyFault(ServerFailure::StoreUnwritable, file, std::strerror(errno));
     std::array<unsigned char, size> master{};
     randombytes_buf(master.data(), master.size());
-    const bool written = ::write(descriptor, master.data(), master.size()) == ssize_t(size) && ::fsync(descriptor) == 0;
-    ::close(descriptor);
-    if (!written) {
-        ::unlink(file.c_str());
-        throw keyFault(ServerFailure::StoreUnwritable, file, "the server's key cannot be written");
+    // Made readable by its owner alone, whole or not at all, and never over an existing key.
+    bool made = false;
+    try {
+        made = createFile(file, std::string_view(reinterpret_cast<const char*>(master.data()), master.size()));
+    } catch (const std::filesystem::filesystem_error& failure) {
+        sodium_memzero(master.data(), master.size());
+        throw keyFault(ServerFailure::StoreUnwritable, file,
+                       "the server's key cannot be written: " + failure.code().message());
+    }
+    if (!made) {
+        sodium_memzero(master.data(), master.size());
+        return read(file);
     }
     ServerKey key(master);
     sodium_memzero(master.data(), master.size());

@@ -44,7 +44,8 @@ public:
 
     /// Reads the file. Throws `StoreFault` if it is missing, unreadable or of the wrong size.
     static ServerKey read(const std::filesystem::path& file);
-    /// Writes a new random key into a file that must not exist yet. Throws `StoreFault`.
+    /// Writes a new random key into the file, whole or not at all; if a key is there already, reads that one instead.
+    /// Throws `StoreFault`.
     static ServerKey create(const std::filesystem::path& file);
 
     /// A digest of a short code that only this key can compute, so that a stolen store does not reveal it.

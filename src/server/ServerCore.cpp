@@ -1,11 +1,15 @@
 #include "server/ServerCore.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <fstream>
+#include <cstring>
 
+#include "common/AtomicFile.h"
 #include "common/ContentError.h"
 #include "common/Text.h"
 #include "server/Database.h"
@@ -171,15 +175,45 @@ struct ServerCore::Store {
     std::optional<ServerKey> key;
 };
 
+namespace {
+
+/// The store's file, checked against the key beside it and made private to its owner before SQLite opens it, so that
+/// its journal files are private too.
+fs::path storeFile(const fs::path& folder) {
+    try {
+        createPrivateFolders(folder);
+    } catch (const fs::filesystem_error& failure) {
+        throw StoreFault({ServerFailure::StoreUnwritable, folder.string() + ": " + failure.code().message()});
+    }
+    const fs::path store = folder / "palace.db", key = folder / "server.key";
+    removeDrafts(key);
+    std::error_code error;
+    const bool hasKey = fs::exists(key, error), hasStore = fs::exists(store, error);
+    // A store that SQLite has opened once is never empty, and a key is only made for a store that holds its header. A
+    // store that is gone was put away on purpose, and a new one starts.
+    if (hasKey && hasStore && fs::file_size(store, error) == 0)
+        throw StoreFault({ServerFailure::StoreDamaged,
+                          store.string() + " is empty, but the key beside it shows that it held the server's records"});
+    if (!hasStore) {
+        const int descriptor = ::open(store.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor >= 0)
+            ::close(descriptor);
+        else if (errno != EEXIST)  // another device's server may make it at the same moment
+            throw StoreFault({ServerFailure::StoreUnwritable, concat(store.string(), ": ", std::strerror(errno))});
+    }
+    return store;
+}
+
+}  // namespace
+
 ServerCore::Store::Store(const ServerSettings& settings, std::function<std::int64_t()> clock)
-    : settings(settings), clock(std::move(clock)), outbox(settings.folder / "outbox"), database([&] {
-          std::error_code error;
-          fs::create_directories(settings.folder, error);
-          if (error)
-              throw StoreFault({ServerFailure::StoreUnwritable, settings.folder.string() + ": " + error.message()});
-          return settings.folder / "palace.db";
-      }()) {
+    : settings(settings),
+      clock(std::move(clock)),
+      outbox(settings.folder / "outbox"),
+      database(storeFile(settings.folder)) {
     const fs::path keyFile = settings.folder / "server.key";
+    // The first of two servers that open a new store at once sets it up; the other waits for it, then finds it set.
+    Database::Transaction transaction(database);
     const std::int64_t version = [&] {
         Statement statement = database.prepare("PRAGMA user_version");
         statement.step();
@@ -190,22 +224,28 @@ ServerCore::Store::Store(const ServerSettings& settings, std::function<std::int6
         tables.step();
         if (tables.integer(0) != 0)
             throw StoreFault({ServerFailure::StoreDamaged, database.file().string() + " holds tables of another kind"});
-        // A new store, and its key with it; an existing key is never replaced.
+        // A new store, and its key with it. An existing key is kept, unless a crash cut it short while it was first
+        // written: nothing can have been sealed with it, since the store was never set up.
+        std::error_code error;
+        if (const auto size = fs::file_size(keyFile, error); !error && size < ServerKey::size) fs::remove(keyFile);
         key = fs::exists(keyFile) ? ServerKey::read(keyFile) : ServerKey::create(keyFile);
-        Database::Transaction transaction(database);
         database.execute(schema);
         seedContent(database);
-        database.execute(concat("PRAGMA user_version = ", schemaVersion));
-        transaction.commit();
     } else if (version == schemaVersion) {
         key = ServerKey::read(keyFile);
     } else {
         throw StoreFault({ServerFailure::StoreDamaged, concat(database.file().string(), " is of version ", version,
                                                               ", which this server cannot read")});
     }
-    std::error_code error;
-    fs::create_directories(outbox, error);
-    if (error) throw StoreFault({ServerFailure::StoreUnwritable, outbox.string() + ": " + error.message()});
+    if (version != schemaVersion) {
+        database.execute(concat("PRAGMA user_version = ", schemaVersion));
+        transaction.commit();
+    }
+    try {
+        createPrivateFolders(outbox);
+    } catch (const fs::filesystem_error& failure) {
+        throw StoreFault({ServerFailure::StoreUnwritable, outbox.string() + ": " + failure.code().message()});
+    }
 }
 
 std::optional<std::int64_t> ServerCore::Store::accountOf(const LoginToken& token) {
@@ -285,11 +325,11 @@ MailReceipt ServerCore::Store::mail(std::int64_t account, std::string_view purpo
         .run();
 
     const fs::path file = outbox / concat(now(), '-', purpose, '-', accountName, ".txt");
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
-    out << mailText(settings.language, purpose, email, accountName, code);
-    out.close();
-    if (!out) throw StoreFault({ServerFailure::StoreUnwritable, file.string() + ": the mail cannot be written"});
+    try {
+        replaceFile(file, mailText(settings.language, purpose, email, accountName, code));  // its owner's alone
+    } catch (const fs::filesystem_error&) {
+        throw StoreFault({ServerFailure::StoreUnwritable, file.string() + ": the mail cannot be written"});
+    }
     return MailReceipt{fs::absolute(outbox).string()};
 }
 

@@ -6,6 +6,8 @@
 #include <random>
 #include <thread>
 
+#include "common/Text.h"
+#include "server/Database.h"
 #include "server/InputRules.h"
 #include "server/LocalGameServer.h"
 #include "server/ServerFixture.h"
@@ -103,6 +105,72 @@ TEST_F(ServerTest, AStoreWithoutItsKeyIsDamagedAndAnUnwritableOneSaysSo) {
     const auto unwritable = ServerCore(blocked).connect();
     ASSERT_EQ(reasonOf(unwritable), ServerFailure::StoreUnwritable);
     EXPECT_THAT(unwritable.failure().detail, HasSubstr("not a folder"));
+}
+
+TEST_F(ServerTest, AKeyThatACrashCutShortBeforeTheStoreWasSetUpIsMadeAgain) {
+    const auto server = folder.path() / "server";
+    std::filesystem::create_directories(server);
+    { Database store(server / "palace.db"); }  // opened, but never set up
+    std::ofstream(server / "server.key", std::ios::binary) << std::string(7, 'k');
+    std::ofstream(server / "server.key.new-1234", std::ios::binary) << std::string(3, 'k');
+    registered("lady_cui");
+    EXPECT_EQ(std::filesystem::file_size(server / "server.key"), ServerKey::size);
+    EXPECT_FALSE(std::filesystem::exists(server / "server.key.new-1234")) << "a draft is cleaned up";
+}
+
+TEST_F(ServerTest, AStoreEmptiedBesideItsKeyIsReportedAndLeftAsItIs) {
+    registered("lady_cui");
+    core.reset();
+    const auto store = folder.path() / "server/palace.db", key = folder.path() / "server/server.key";
+    const std::string keyBytes = fileBytes(key);
+    std::filesystem::resize_file(store, 0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto answer = server().connect();
+        ASSERT_EQ(reasonOf(answer), ServerFailure::StoreDamaged);
+        EXPECT_THAT(answer.failure().detail, HasSubstr(store.string() + " is empty"));
+        EXPECT_EQ(std::filesystem::file_size(store), 0u) << "left as it is";
+        EXPECT_EQ(fileBytes(key), keyBytes);
+    }
+
+    std::filesystem::remove(store);  // put away on purpose
+    EXPECT_TRUE(server().connect());
+    EXPECT_EQ(reasonOf(server().logIn("lady_cui", "plum blossom")), ServerFailure::WrongLogin) << "a new store";
+}
+
+TEST_F(ServerTest, TwoServersOpeningANewFolderAtOnceBothGetThrough) {
+    for (int round = 0; round < 20; ++round) {
+        ServerSettings both = settings();
+        both.folder = folder.path() / ("server " + std::to_string(round));
+        std::atomic<int> ready = 0;
+        std::vector<std::string> failures[2];
+        const auto open = [&](int device) {
+            ServerCore server(both);
+            for (++ready; ready < 2;) std::this_thread::yield();
+            const auto login = server.registerAccount("lady_" + std::to_string(device), "plum blossom");
+            if (!login) failures[device].push_back(concat(login.failure().reason, ' ', login.failure().detail));
+        };
+        std::thread phone(open, 0), tablet(open, 1);
+        phone.join();
+        tablet.join();
+        EXPECT_THAT(failures[0], testing::IsEmpty()) << "round " << round;
+        EXPECT_THAT(failures[1], testing::IsEmpty()) << "round " << round;
+        ServerCore later(both);
+        EXPECT_TRUE(later.logIn("lady_0", "plum blossom") && later.logIn("lady_1", "plum blossom"));
+    }
+}
+
+TEST_F(ServerTest, TheStoreTheKeyAndTheMailAreTheirOwnersAlone) {
+    const Login login = registered("lady_cui");
+    ASSERT_TRUE(server().mailBindCode(login.token, "cui@palace.example"));
+    namespace fs = std::filesystem;
+    const auto server = folder.path() / "server";
+    std::vector<fs::path> files{server / "palace.db", server / "palace.db-wal", server / "palace.db-shm",
+                                server / "server.key"};
+    for (const auto& mail : fs::directory_iterator(server / "outbox")) files.push_back(mail.path());
+    for (const auto& file : files)
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+    for (const auto& place : {server, server / "outbox"})
+        EXPECT_EQ(fs::status(place).permissions(), fs::perms::owner_all) << place;
 }
 
 /// Registers accounts with a role each, one after another on one store, and tells `confirmations` the number of each
