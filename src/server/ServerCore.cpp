@@ -300,8 +300,8 @@ void ServerCore::Store::failed(const std::string& key) {
     const bool recent = find.step() && now() - find.integer(1) < forgetFailuresAfter;
     const std::int64_t count = recent ? find.integer(0) + 1 : 1;
     std::int64_t until = 0;
-    if (count > freeFailures) {
-        const std::int64_t doublings = std::min<std::int64_t>(count - freeFailures - 1, 20);
+    if (count >= freeFailures) {
+        const std::int64_t doublings = std::min<std::int64_t>(count - freeFailures, 20);
         until = now() + std::min(firstWait << doublings, longestWait);
     }
     database.prepare("INSERT OR REPLACE INTO failures(key, count, until, last) VALUES(?1, ?2, ?3, ?4)")

@@ -74,7 +74,7 @@ public:
     static constexpr int mailCodeTries = 5;
     static constexpr std::size_t inheritIdLength = 10;
     static constexpr std::size_t inheritCodeLength = 12;  // 60 bits
-    static constexpr int freeFailures = 4;                // before the next try must wait
+    static constexpr int freeFailures = 4;                // in a row, after which the next try must wait
     static constexpr std::int64_t firstWait = 10, longestWait = 15 * 60;
     static constexpr std::int64_t forgetFailuresAfter = 60 * 60;  // without a further failure
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "server/Database.h"
 #include "server/InputRules.h"
 #include "server/ServerFixture.h"
@@ -129,7 +131,6 @@ TEST_F(ServerTest, RepeatedFailuresAreSlowedAlikeForKnownAndUnknownAccounts) {
     for (const std::string account : {"lady_cui", "lady_nobody"}) {
         for (int failure = 0; failure < ServerCore::freeFailures; ++failure)
             EXPECT_EQ(reasonOf(server().logIn(account, "wrong password")), ServerFailure::WrongLogin);
-        EXPECT_EQ(reasonOf(server().logIn(account, "wrong password")), ServerFailure::WrongLogin);
         const auto slowed = server().logIn(account, "plum blossom");  // not even the right password gets through
         ASSERT_EQ(reasonOf(slowed), ServerFailure::TooManyTries) << account;
         EXPECT_EQ(slowed.failure().wait, std::chrono::seconds(ServerCore::firstWait));
@@ -149,6 +150,34 @@ TEST_F(ServerTest, RepeatedFailuresAreSlowedAlikeForKnownAndUnknownAccounts) {
     EXPECT_EQ(reasonOf(server().logIn("lady_nobody", "wrong one")), ServerFailure::WrongLogin);
     EXPECT_EQ(reasonOf(server().logIn("lady_nobody", "wrong one")), ServerFailure::WrongLogin)
         << "an hour without failures forgets them";
+}
+
+TEST_F(ServerTest, AfterFourFailuresInARowAPasswordChangeAMailAndAnInheritCodeWait) {
+    const Login login = registered("lady_cui");
+    const InheritCode pair = *server().issueInheritCode(login.token);
+    const InheritCode wrong{pair.id, std::string(ServerCore::inheritCodeLength, pair.code[0] == '0' ? '1' : '0')};
+    using Outcome = std::optional<ServerFailure::Reason>;  // none for a success
+    const auto outcome = [](const auto& answer) { return answer ? Outcome() : Outcome(answer.failure().reason); };
+    const struct {
+        std::string_view what;
+        std::function<Outcome()> fail, succeed;
+    } cases[] = {
+        {"password change",
+         [&] { return outcome(server().changePassword(login.token, "wrong password", "orchid garden")); },
+         [&] { return outcome(server().changePassword(login.token, "plum blossom", "orchid garden")); }},
+        // Every mail counts, so that nobody floods a mailbox.
+        {"mail", [&] { return outcome(server().mailBindCode(login.token, "cui@palace.example")); },
+         [&] { return outcome(server().mailBindCode(login.token, "cui@palace.example")); }},
+        {"inherit code", [&] { return outcome(server().redeemInheritCode(wrong)); },
+         [&] { return outcome(server().redeemInheritCode(pair)); }},
+    };
+    for (const auto& [what, fail, succeed] : cases) {
+        for (int failure = 0; failure < ServerCore::freeFailures; ++failure)
+            EXPECT_NE(fail(), ServerFailure::TooManyTries) << what << ", failure " << failure + 1;
+        EXPECT_EQ(succeed(), ServerFailure::TooManyTries) << what;
+        pass(ServerCore::firstWait);
+        EXPECT_EQ(succeed(), std::nullopt) << what;
+    }
 }
 
 TEST_F(ServerTest, BindsAMailboxWithACodeFromTheOutbox) {

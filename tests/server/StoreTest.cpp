@@ -59,16 +59,6 @@ TEST_F(ServerTest, KeepsInheritCodesSealedUnderAKeyThatOnlyItsOwnerReads) {
     EXPECT_EQ(*server().currentInheritCode(login.token), pair);
 }
 
-TEST_F(ServerTest, RepeatedWrongInheritCodesAreSlowed) {
-    const Login login = registered("lady_cui");
-    const InheritCode pair = *server().issueInheritCode(login.token);
-    const InheritCode wrong{pair.id, std::string(ServerCore::inheritCodeLength, pair.code[0] == '0' ? '1' : '0')};
-    for (int failure = 0; failure <= ServerCore::freeFailures; ++failure) server().redeemInheritCode(wrong);
-    EXPECT_EQ(reasonOf(server().redeemInheritCode(pair)), ServerFailure::TooManyTries);
-    pass(ServerCore::firstWait);
-    EXPECT_TRUE(server().redeemInheritCode(pair));
-}
-
 TEST_F(ServerTest, ADamagedStoreIsReportedAndNeverOverwritten) {
     const auto store = folder.path() / "server/palace.db";
     std::filesystem::create_directories(store.parent_path());
