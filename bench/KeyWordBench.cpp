@@ -1,5 +1,6 @@
-// Testing a text against the banned words: the time of one pass must not grow with the size of the list. The words and
-// the text share their characters, so that the automaton is deep in partial matches all the way.
+// Testing a text against the banned words, folded as people read it: the time of one pass must not grow with the size
+// of the list. The words and the text share their characters, so that the automaton is deep in partial matches all
+// the way.
 
 #include <string>
 #include <vector>
@@ -7,7 +8,7 @@
 #include "Ratio.h"
 #include "common/Random.h"
 #include "common/Text.h"
-#include "common/WordFinder.h"
+#include "common/unicode/FoldedWordFinder.h"
 #include "ui/Utf8.h"
 
 namespace {
@@ -28,9 +29,9 @@ std::vector<std::string> wordsOf(SeededRandom& random, int count) {
     return words;
 }
 
-WordFinder finderOf(const std::vector<std::string>& words, std::size_t count) {
+FoldedWordFinder finderOf(const std::vector<std::string>& words, std::size_t count) {
     const std::vector<std::string_view> views(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(count));
-    return WordFinder(views);
+    return FoldedWordFinder(views);
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ WordFinder finderOf(const std::vector<std::string>& words, std::size_t count) {
 int main(int argc, char** argv) {
     SeededRandom random(7);
     const std::vector<std::string> words = wordsOf(random, 10'000);
-    const WordFinder few = finderOf(words, 1000), many = finderOf(words, words.size());
+    const FoldedWordFinder few = finderOf(words, 1000), many = finderOf(words, words.size());
 
     // A clean text is read to its end, which is the dearest case.
     std::string text = chineseText(random, 4000);

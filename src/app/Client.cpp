@@ -11,6 +11,7 @@
 #include "login/LoginView.h"
 #include "login/RoleCreateView.h"
 #include "login/SelectZoneView.h"
+#include "platform/sdl/FreeTypeFont.h"
 
 namespace palace {
 
@@ -38,13 +39,34 @@ ServerSettings::Banned bannedWords(const ContentFolder& content, Language langua
     };
 }
 
+/// The characters of the client's font, read by the server's own thread from a face of its own when a role is named.
+ServerSettings::Drawable fontCharacters(const fs::path& file) {
+    struct Face {
+        std::optional<FreeTypeFont> font;
+        bool tried = false;
+    };
+    auto face = std::make_shared<Face>();
+    return [face, file](char32_t character) {
+        if (!face->tried) {
+            face->tried = true;
+            try {
+                face->font.emplace(file);
+            } catch (const std::runtime_error&) {
+                // The screens draw with the same file: a client without it shows no names at all.
+            }
+        }
+        return face->font && face->font->has(character);
+    };
+}
+
 ServerSettings serverSettings(const ClientOptions& options, const fs::path& home) {
     const ContentFolder content(options.locations.content);
     return {.folder = options.server.empty() ? home / "server" : options.server,
             .content = content,
             .language = options.language,
             .passwordCost = options.passwordCost,
-            .banned = bannedWords(content, options.language)};
+            .banned = bannedWords(content, options.language),
+            .drawable = fontCharacters(options.locations.font)};
 }
 
 constexpr Phrase homeFailure{"This device's record cannot be used: %s", "无法使用本设备的记录：%s"};

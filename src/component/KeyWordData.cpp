@@ -11,11 +11,11 @@
 namespace palace {
 namespace {
 
-WordFinder finderOf(std::span<const KeyWord> rows) {
+FoldedWordFinder finderOf(std::span<const KeyWord> rows) {
     std::vector<std::string_view> words;
     words.reserve(rows.size());
     for (const KeyWord& row : rows) words.push_back(row.word);
-    return WordFinder(words);
+    return FoldedWordFinder(words);
 }
 
 /// The unified ideographs, with their extensions and the compatibility block.

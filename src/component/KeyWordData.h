@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "common/WordFinder.h"
 #include "common/table/Rows.h"
+#include "common/unicode/FoldedWordFinder.h"
 
 namespace palace {
 
@@ -25,8 +25,9 @@ public:
     /// As written, a word that stands twice included.
     std::span<const KeyWord> words() const { return words_.all(); }
 
-    /// The part of the text that is a banned word, wherever it stands and in whichever case its Latin letters are
-    /// written; none if the text is clean.
+    /// The part of the text that is a banned word, wherever it stands: folded as people read it, so that neither case
+    /// nor full-width letters, nor blanks, punctuation or invisible characters between its characters hide it. None
+    /// if the text is clean.
     std::optional<std::string_view> bannedWordIn(std::string_view text) const { return finder_.firstIn(text); }
     bool isClean(std::string_view text) const { return !finder_.foundIn(text); }
 
@@ -34,7 +35,7 @@ public:
 
 private:
     Rows<KeyWord> words_;
-    WordFinder finder_;
+    FoldedWordFinder finder_;
 };
 
 }  // namespace palace

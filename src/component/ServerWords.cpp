@@ -33,7 +33,10 @@ Phrase phraseOf(ServerFailure::Reason reason) {
             return {"No inherit code has been issued for this account yet.", "此账号尚未发行继承码。"};
         case ServerFailure::ZoneClosed: return {"That zone is closed at the moment.", "该服务器暂未开放。"};
         case ServerFailure::BadRoleName:
-            return {"A role name has 2 to 14 characters, without control characters.", "角色名须为2至14个字符。"};
+            return {
+                "A role name has 2 to 14 characters that every player can see: no emoji, invisible characters or "
+                "piled-up accents.",
+                "角色名须为2至14个人人可见的字符，不能含表情符号、不可见字符或叠加的音调符号。"};
         case ServerFailure::BannedRoleName:
             return {"That name is not allowed. Please choose another.", "该名字不可使用，请换一个。"};
         case ServerFailure::RoleNameTaken: return {"That name is already used in this zone.", "该名字在本服已被使用。"};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Utf8.h"
+#include "common/unicode/Characters.h"
 #include "platform/GameServer.h"
 #include "server/Secrets.h"
 
@@ -23,15 +24,8 @@ std::u32string codePoints(std::string_view text) {
     return points;
 }
 
-bool isControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
-/// Characters that draw nothing but change how a name reads: zero widths, direction marks and overrides.
-bool isInvisibleFormat(char32_t c) {
-    return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
-           c == 0xFEFF || c == 0xAD;
-}
+/// As many as a letter of Vietnamese carries; more pile up over the line above.
+constexpr std::size_t mostMarksOnALetter = 2;
 
 bool isBlank(char32_t c) {
     return c == ' ' || c == 0x3000 || c == 0xA0;
@@ -59,12 +53,14 @@ bool isEmail(std::string_view email) {
     return dot != std::string_view::npos && dot > 0 && domain.back() != '.';
 }
 
-bool isRoleNameForm(std::string_view name) {
+bool isRoleNameForm(std::string_view name, const std::function<bool(char32_t)>& drawable) {
     if (!isValidUtf8(name)) return false;
     const std::u32string points = codePoints(name);
     if (!roleNameLength.allow(points.size())) return false;
     if (isBlank(points.front()) || isBlank(points.back())) return false;
-    return std::ranges::none_of(points, [](char32_t c) { return isControl(c) || isInvisibleFormat(c); });
+    if (mostStackedMarks(name) > mostMarksOnALetter) return false;
+    return std::ranges::none_of(points,
+                                [&](char32_t c) { return isInvisibleOrUnassigned(c) || (drawable && !drawable(c)); });
 }
 
 bool isMailCode(std::string_view code) {

@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <tuple>
 
 #include "common/AtomicFile.h"
 #include "common/ContentError.h"
 #include "common/Text.h"
+#include "common/unicode/Folding.h"
 #include "server/Database.h"
 #include "server/InputRules.h"
 #include "server/ServerContent.h"
@@ -22,7 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int schemaVersion = 1;
+/// 2: a role's name is compared by its folded form, `name_key`.
+constexpr int schemaVersion = 2;
 constexpr std::string_view tokenAlphabet = "0123456789abcdef";
 constexpr std::size_t tokenLength = 64;  // 256 bits
 constexpr std::size_t guestPasswordLength = 12;
@@ -67,14 +70,15 @@ CREATE TABLE notices(
 CREATE TABLE roles(
     account INTEGER NOT NULL REFERENCES accounts(id),
     zone INTEGER NOT NULL REFERENCES zones(number),
-    name TEXT NOT NULL COLLATE NOCASE,
+    name TEXT NOT NULL,
     career INTEGER NOT NULL,
     sex INTEGER NOT NULL,
     level INTEGER NOT NULL,
     exp INTEGER NOT NULL,
     last_section INTEGER NOT NULL,
-    PRIMARY KEY(account, zone),
-    UNIQUE(zone, name));
+    name_key TEXT NOT NULL,
+    PRIMARY KEY(account, zone));
+CREATE INDEX roles_by_name ON roles(zone, name_key);
 CREATE TABLE role_guide(
     account INTEGER NOT NULL,
     zone INTEGER NOT NULL,
@@ -204,6 +208,18 @@ fs::path storeFile(const fs::path& folder) {
     return store;
 }
 
+/// Gives every role of a store of version 1 the folded form of its name.
+void foldRoleNames(Database& database) {
+    database.execute("ALTER TABLE roles ADD COLUMN name_key TEXT NOT NULL DEFAULT ''");
+    std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> keys;
+    for (Statement roles = database.prepare("SELECT name, account, zone FROM roles"); roles.step();)
+        keys.emplace_back(foldedText(roles.text(0)), roles.integer(1), roles.integer(2));
+    Statement update = database.prepare("UPDATE roles SET name_key = ?1 WHERE account = ?2 AND zone = ?3");
+    for (const auto& [key, account, zone] : keys) update.bind({key, account, zone}).run();
+    // Two names that only now read alike both stay: the roles are the players', and only new names are refused.
+    database.execute("CREATE INDEX roles_by_name ON roles(zone, name_key)");
+}
+
 }  // namespace
 
 ServerCore::Store::Store(const ServerSettings& settings, std::function<std::int64_t()> clock)
@@ -231,6 +247,9 @@ ServerCore::Store::Store(const ServerSettings& settings, std::function<std::int6
         key = fs::exists(keyFile) ? ServerKey::read(keyFile) : ServerKey::create(keyFile);
         database.execute(schema);
         seedContent(database);
+    } else if (version == 1) {
+        key = ServerKey::read(keyFile);
+        foldRoleNames(database);
     } else if (version == schemaVersion) {
         key = ServerKey::read(keyFile);
     } else {
@@ -659,19 +678,21 @@ Answer<Role> ServerCore::createRole(const LoginToken& token, int zone, const New
         if (!status || role.career < 1 || role.career > 3 || (role.sex != 0 && role.sex != 1))
             return ServerFailure::BadRequest;
         if (*status == ZoneStatus::Closed) return ServerFailure::ZoneClosed;
-        if (!isRoleNameForm(role.name)) return ServerFailure::BadRoleName;
+        if (!isRoleNameForm(role.name, settings_.drawable)) return ServerFailure::BadRoleName;
         if (settings_.banned && settings_.banned(role.name)) return ServerFailure::BannedRoleName;
 
         Database::Transaction transaction(store.database);
         if (store.role(*account, zone)) return ServerFailure::RoleExists;
-        Statement taken = store.database.prepare("SELECT 1 FROM roles WHERE zone = ?1 AND name = ?2");
-        taken.bind({std::int64_t(zone), role.name});
+        // Names that read alike are one name: "Taken", "ＴＡＫＥＮ" and "taken".
+        const std::string key = foldedText(role.name);
+        Statement taken = store.database.prepare("SELECT 1 FROM roles WHERE zone = ?1 AND name_key = ?2");
+        taken.bind({std::int64_t(zone), key});
         if (taken.step()) return ServerFailure::RoleNameTaken;
         store.database
             .prepare(
-                "INSERT INTO roles(account, zone, name, career, sex, level, exp, last_section) "
-                "VALUES(?1, ?2, ?3, ?4, ?5, 1, 0, 0)")
-            .bind({*account, std::int64_t(zone), role.name, std::int64_t(role.career), std::int64_t(role.sex)})
+                "INSERT INTO roles(account, zone, name, name_key, career, sex, level, exp, last_section) "
+                "VALUES(?1, ?2, ?3, ?4, ?5, ?6, 1, 0, 0)")
+            .bind({*account, std::int64_t(zone), role.name, key, std::int64_t(role.career), std::int64_t(role.sex)})
             .run();
         store.visit(*account, zone);
         transaction.commit();

@@ -21,6 +21,7 @@ class Database;
 
 struct ServerSettings {
     using Banned = std::function<bool(std::string_view name)>;
+    using Drawable = std::function<bool(char32_t character)>;
 
     /// Holds the store, the key and the outbox. Made if it is missing.
     std::filesystem::path folder;
@@ -33,6 +34,8 @@ struct ServerSettings {
     std::function<std::int64_t()> clock;
     /// Whether a role name holds a banned word; none does if empty.
     Banned banned;
+    /// Whether the client's font draws a character, as a role name's characters must be; every character if empty.
+    Drawable drawable;
 };
 
 class ServerCore {

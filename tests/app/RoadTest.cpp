@@ -57,6 +57,14 @@ TEST_F(RoadTest, FromStartUpThroughRegistrationAndZoneSelectionToANewRoleInTheGa
     driver.settle();
     EXPECT_EQ(screens.message(), "That name is not allowed. Please choose another.") << "the banned words";
     ASSERT_NE(screens.find<RoleCreateView>(), nullptr);
+    driver.fill("node_name/Image_6", "小·笨\u3000蛋");
+    driver.tap("node_func/btn_enter");
+    driver.settle();
+    EXPECT_EQ(screens.message(), "That name is not allowed. Please choose another.") << "however it is spaced";
+    driver.fill("node_name/Image_6", "Cui Lan\U0001F338");
+    driver.tap("node_func/btn_enter");
+    driver.settle();
+    EXPECT_THAT(screens.message(), testing::HasSubstr("no emoji")) << "the font has no flowers";
     driver.tap("node_menu/node_career/btn_career_2");
     driver.fill("node_name/Image_6", "Cui Lan");
     driver.tap("node_func/btn_enter");

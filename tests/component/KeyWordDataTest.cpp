@@ -22,6 +22,11 @@ TEST(KeyWordData, TheShippedListBansWordsWhereverTheyStand) {
     EXPECT_THAT(words.bannedWordIn("私服加qq群"), Optional(std::string_view("私服")));
     EXPECT_THAT(words.bannedWordIn("快加qq"), Optional(std::string_view("加qq")));
     EXPECT_THAT(words.bannedWordIn("k粉"), Optional(std::string_view("k粉")));
+    // Full-width letters, blanks and punctuation between its characters hide no word.
+    EXPECT_THAT(words.bannedWordIn("ＡＶ女优"), Optional(std::string_view("ＡＶ女优")));
+    EXPECT_THAT(words.bannedWordIn("A V女优"), Optional(std::string_view("A V女优")));
+    EXPECT_THAT(words.bannedWordIn("AV·女优"), Optional(std::string_view("AV·女优")));
+    EXPECT_THAT(words.bannedWordIn("私\u3000服"), Optional(std::string_view("私\u3000服")));
     for (std::string_view clean : {"Bai Qing", "今天的月色真美", "", "Zhao Yun"})
         EXPECT_TRUE(words.isClean(clean)) << clean;
 }

@@ -12,11 +12,21 @@ using testing::Not;
 
 TEST(InputRulesTest, AcceptsWhatTheRulesAllowAndNothingElse) {
     struct Case {
-        bool (*rule)(std::string_view);
+        std::function<bool(std::string_view)> rule;
         std::string_view text;
         bool accepted;
     };
     const std::string tooLong(65, 'a');
+    const auto roleName = [](std::string_view name) { return isRoleNameForm(name); };
+    // As a font without the pictographs would draw them.
+    const auto drawnRoleName = [](std::string_view name) {
+        return isRoleNameForm(name, [](char32_t c) { return c < 0x1F000; });
+    };
+    const std::string heapedAccents = "Me" + [] {
+        std::string accents;
+        for (int k = 0; k < 13; ++k) accents += "\u0301";
+        return accents;
+    }() + "i";
     const Case cases[] = {
         {isAccountName, "lady_4", true},
         {isAccountName, "abc", false},
@@ -37,16 +47,33 @@ TEST(InputRulesTest, AcceptsWhatTheRulesAllowAndNothingElse) {
         {isEmail, "@palace.example", false},
         {isEmail, "cui@@palace.example", false},
         {isEmail, "cui li@palace.example", false},
-        {isRoleNameForm, "沈眉庄", true},
-        {isRoleNameForm, "Mei", true},
-        {isRoleNameForm, "眉", false},
-        {isRoleNameForm, "一二三四五六七八九十一二三四", true},
-        {isRoleNameForm, "一二三四五六七八九十一二三四五", false},
-        {isRoleNameForm, " 眉庄", false},
-        {isRoleNameForm, "眉\n庄", false},
-        {isRoleNameForm, "眉\u202e庄", false},
-        {isRoleNameForm, "眉\u200b庄", false},
-        {isRoleNameForm, "%s{newline}", true},  // shown as typed, never read as a mark
+        {roleName, "沈眉庄", true},
+        {roleName, "Mei", true},
+        {roleName, "眉", false},
+        {roleName, "一二三四五六七八九十一二三四", true},
+        {roleName, "一二三四五六七八九十一二三四五", false},
+        {roleName, " 眉庄", false},
+        {roleName, "眉\n庄", false},
+        {roleName, "眉\u202e庄", false},
+        {roleName, "眉\u200b庄", false},
+        {roleName, "%s{newline}", true},  // shown as typed, never read as a mark
+        // Blanks that show nothing, separators, private use, noncharacters and unassigned code points.
+        {roleName, "眉\u3164庄", false},
+        {roleName, "\u3164\u3164", false},
+        {roleName, "眉\u2800庄", false},
+        {roleName, "眉\u2028庄", false},
+        {roleName, "眉\u2029庄", false},
+        {roleName, "眉\ue000庄", false},
+        {roleName, "眉\ufdd0庄", false},
+        {roleName, "眉\U0010FFFF", false},
+        {roleName, "眉\U000E0001", false},
+        // Two marks on a letter at most, counted with the letter written apart from its accents.
+        {roleName, "Cafe\u0301", true},
+        {roleName, "Vi\u1EC7t", true},
+        {roleName, "Vi\u1EC7\u0301t", false},
+        {roleName, heapedAccents, false},
+        {drawnRoleName, "Mei Li", true},
+        {drawnRoleName, "Mei\U0001F338", false},
     };
     for (const auto& [rule, text, accepted] : cases) EXPECT_EQ(rule(text), accepted) << text;
 }

@@ -1,3 +1,5 @@
+#include "common/Text.h"
+#include "server/Database.h"
 #include "server/ServerFixture.h"
 
 namespace palace {
@@ -72,6 +74,46 @@ TEST_F(ServerTest, RefusesARoleThatBreaksTheRules) {
         EXPECT_EQ(reasonOf(server().createRole(login.token, zone, role)), reason) << role.name;
     EXPECT_TRUE(server().createRole(login.token, 4, NewRole{"Mei", 1, 0})) << "a name is unique in its zone only";
     EXPECT_EQ(reasonOf(server().enterZone(login.token, 15)), ServerFailure::ZoneClosed);
+}
+
+TEST_F(ServerTest, NamesThatReadAlikeAreOneNameInAZoneAndEachIsShownAsTyped) {
+    const struct {
+        std::string_view first, second;
+    } cases[] = {
+        {"Taken", "\uFF34\uFF41\uFF4B\uFF45\uFF4E"},  // full-width
+        {"\u00C4rger", "\u00E4RGER"},
+        {"Caf\u00E9", "Cafe\u0301"},  // the accent with its letter, and after it
+        {"Stra\u00DFe", "STRASSE"},
+    };
+    int zone = 1;
+    for (const auto& [first, second] : cases) {
+        const Login owner = registered(concat("owner_", zone)), rival = registered(concat("rival_", zone));
+        const auto made = server().createRole(owner.token, zone, NewRole{std::string(first), 1, 0});
+        ASSERT_TRUE(made) << first;
+        EXPECT_EQ(made->name, first);
+        EXPECT_EQ(reasonOf(server().createRole(rival.token, zone, NewRole{std::string(second), 1, 0})),
+                  ServerFailure::RoleNameTaken)
+            << second;
+        EXPECT_EQ((*server().enterZone(owner.token, zone))->name, first) << "shown as typed";
+        ++zone;
+    }
+    const Login other = registered("lady_li");
+    EXPECT_TRUE(server().createRole(other.token, 1, NewRole{"Taken.", 1, 0})) << "punctuation makes another name";
+}
+
+TEST_F(ServerTest, AStoreOfTheFirstVersionKeepsItsRolesAndComparesTheirNamesFolded) {
+    const Login owner = registered("lady_cui");
+    ASSERT_TRUE(server().createRole(owner.token, 3, NewRole{"\u00C4rger", 1, 0}));
+    core.reset();
+    {
+        // The store as the first version left it: no folded names.
+        Database store(folder.path() / "server/palace.db");
+        store.execute("DROP INDEX roles_by_name; ALTER TABLE roles DROP COLUMN name_key; PRAGMA user_version = 1");
+    }
+    const Login rival = registered("lady_li");
+    EXPECT_EQ(reasonOf(server().createRole(rival.token, 3, NewRole{"\u00E4rger", 1, 0})), ServerFailure::RoleNameTaken);
+    EXPECT_EQ((*server().enterZone(owner.token, 3))->name, "\u00C4rger");
+    EXPECT_TRUE(server().createRole(rival.token, 3, NewRole{"Mei", 1, 0}));
 }
 
 TEST(StoryProgressTest, PaysHalfALevelStepForATask) {
