@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "app/WholeClientTest.h"
 #include "login/AccountEntry.h"
 #include "login/AutoRescueView.h"
@@ -59,10 +57,7 @@ TEST_F(AccountRoadTest, TheRepairButtonChecksTheShippedContent) {
     ScreenDriver driver(client->screens());
     driver.settle();
     driver.tap("auto_rescue_btn");
-    for (int frame = 0; frame < 3000 && client->screens().find<AutoRescueView>()->checking(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        driver.advance(Screens::frameSeconds);
-    }
+    EXPECT_TRUE(driver.advanceUntil([&] { return !client->screens().find<AutoRescueView>()->checking(); }));
     EXPECT_TRUE(driver.shows("The game's content is sound.")) << testing::PrintToString(driver.texts());
 }
 

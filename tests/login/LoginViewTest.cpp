@@ -200,10 +200,8 @@ TEST_F(LoginViewTest, TheRepairButtonChecksTheContentAndReportsIt) {
         screens.closeAll();
         openLogin(screens, context);
         tap("auto_rescue_btn");
-        for (int frame = 0; frame < 1000 && screens.find<AutoRescueView>()->checking(); ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the check runs on a thread of its own
-            advance(Screens::frameSeconds);
-        }
+        // The check runs on a thread of its own.
+        EXPECT_TRUE(advanceUntil([&] { return !screens.find<AutoRescueView>()->checking(); })) << words;
         EXPECT_TRUE(shows(words)) << words;
         tap("btn_ok");
         EXPECT_FALSE(screens.find<AutoRescueView>());

@@ -19,7 +19,8 @@ protected:
     Value await(std::function<void(Reply<Value>)> request) {
         std::optional<Answer<Value>> answer;
         request([&](const Answer<Value>& given) { answer = given; });
-        for (int frame = 0; frame < 10000 && !answer; ++frame) {
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+             !answer && std::chrono::steady_clock::now() < until;) {
             server->deliverAnswers();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

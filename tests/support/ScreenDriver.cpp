@@ -1,8 +1,10 @@
 #include "support/ScreenDriver.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 namespace palace {
 namespace {
@@ -83,6 +85,16 @@ void ScreenDriver::fill(std::string_view markerPath, std::string_view text) {
 void ScreenDriver::advance(float seconds) {
     for (long frames = std::lround(seconds / Screens::frameSeconds); frames > 0; --frames)
         screens_.update(Screens::frameSeconds);
+}
+
+bool ScreenDriver::advanceUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        screens_.update(Screens::frameSeconds);
+    }
+    return true;
 }
 
 void ScreenDriver::settle() {

@@ -2,6 +2,8 @@
 // real renderer, offscreen.
 #pragma once
 
+#include <functional>
+
 #include "app/Client.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "support/Content.h"
@@ -52,6 +54,10 @@ public:
 
     /// Runs until nothing moves and no background work is pending. Timers and loops are not waited for.
     void settle();
+
+    /// Runs frame by frame until `done` holds, leaving work on other threads a moment between frames, for up to a
+    /// minute of the machine's own time, however slow it is. False if `done` never held.
+    bool advanceUntil(const std::function<bool()>& done);
 
     Vec2 centerOf(std::string_view path) const { return find(path).boundsOnCanvas().center(); }
 
