@@ -6,6 +6,10 @@
 
 namespace palace {
 
+/// The design canvas on which points and rectangles lie, with its origin at the bottom left.
+inline constexpr int canvasWidth = 1334;
+inline constexpr int canvasHeight = 750;
+
 /// Where a target lies, and so on which side of it a hint goes.
 enum class PlacementCode {
     MainScene = 0,
@@ -52,6 +56,11 @@ struct GuideRect {
     /// The edges belong to the rectangle.
     bool contains(double pointX, double pointY) const {
         return x <= pointX && pointX - x <= width && y <= pointY && pointY - y <= height;
+    }
+
+    /// Whether some of it lies on the canvas, where a tap can reach it.
+    bool meetsCanvas() const {
+        return width > 0 && height > 0 && x < canvasWidth && y < canvasHeight && x + width > 0 && y + height > 0;
     }
 
     bool operator==(const GuideRect&) const = default;

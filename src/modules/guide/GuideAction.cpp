@@ -1,5 +1,7 @@
 #include "modules/guide/GuideAction.h"
 
+#include <algorithm>
+
 #include "common/forms/CsvIdList.h"
 
 namespace palace {
@@ -33,5 +35,22 @@ GuideAction GuideAction::parse(std::string_view text) {
     if (const auto window = after("openWin_", text); window && isViewName(*window)) return {OpenWin{*window}};
     reject("expected a guide action, found \"", text, '"');
 }
+
+namespace guide_event {
+
+bool isRaised(GuideEvent event) {
+    for (GuideEvent named : {normal, talkFinished, battleFinished, recruitShown, npcTouched})
+        if (event == named) return true;
+    if (const auto window = after("guide_open_", event).value_or(after("guide_close_", event).value_or(""));
+        isViewName(window))
+        return true;
+    return isControl(event);
+}
+
+bool isControl(GuideEvent event) {
+    return std::ranges::find(controls, event) != std::end(controls);
+}
+
+}  // namespace guide_event
 
 }  // namespace palace

@@ -86,6 +86,23 @@ inline constexpr GuideEvent normal = "normal";  // the guide's own, once a step'
 inline constexpr GuideEvent talkFinished = "guide_storytalk_finish";
 inline constexpr GuideEvent battleFinished = "guide_battle_finish";
 inline constexpr GuideEvent taskCardTapped = "guide_task_btn_go";
+inline constexpr GuideEvent recruitShown = "guide_servantreward_finish";  // the draw's rewards have been shown
+inline constexpr GuideEvent npcTouched = "guide_npc_touch";
+
+/// The controls that raise an event of their own when the player uses them, as "guide_" area '_' control.
+inline constexpr GuideEvent controls[] = {
+    "guide_dungeon_btn_start",    "guide_fashion_btn_jewelry",
+    "guide_fashion_btn_item",     "guide_fashion_btn_make",
+    "guide_official_btn_test",    taskCardTapped,
+    "guide_courtyard_cook_add",   "guide_courtyard_cook_stop",
+    "guide_courtyard_garden_sel", "guide_courtyard_garden_func_item_sel",
+};
+
+/// Whether some screen raises the event: one of the names above, or a window's "guide_open_" or "guide_close_".
+bool isRaised(GuideEvent event);
+
+/// Whether only the player's tap on a control raises it.
+bool isControl(GuideEvent event);
 
 }  // namespace guide_event
 

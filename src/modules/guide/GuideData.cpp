@@ -1,11 +1,17 @@
 #include "modules/guide/GuideData.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/table/Findings.h"
 
 namespace palace {
 namespace {
+
+void checkHoles(const GuideStep& step, Findings& findings) {
+    for (const auto* hole : {&step.lock_target, &step.ipx_lock_target})
+        findings.expect(!*hole || (*hole)->meetsCanvas(), *hole, "the hole lies off the canvas, where no tap reaches");
+}
 
 void checkCue(const GuideStep& step, const GuideCue& cue, Findings& findings) {
     if (!cue.action.as<GuideAction::Finger>() && !cue.action.as<GuideAction::Bright>()) return;
@@ -18,10 +24,14 @@ void checkCue(const GuideStep& step, const GuideCue& cue, Findings& findings) {
 }
 
 void checkEnd(const GuideStep& step, Findings& findings) {
-    findings.expect(step.cond_end == guide_event::normal || step.cond_end.starts_with("guide_"), step.cond_end,
-                    "expected \"normal\" or an event that begins with \"guide_\"");
-    findings.expect(!step.locksAll() || step.cond_end != guide_event::talkFinished, step.cond_end,
+    findings.expect(guide_event::isRaised(step.cond_end), step.cond_end,
+                    "no screen raises this event, so nothing ends the step");
+    if (!step.locksAll()) return;
+    findings.expect(step.cond_end != guide_event::talkFinished, step.cond_end,
                     "a talk cannot be read while every tap is blocked");
+    const bool awaitsTap =
+        step.endsOnTap() || step.cond_end == guide_event::npcTouched || guide_event::isControl(step.cond_end);
+    findings.expect(!awaitsTap, step.cond_end, "the step waits for a tap while every tap is blocked");
 }
 
 }  // namespace
@@ -102,8 +112,45 @@ void GuideData::checkStep(const GuideStep& step, Findings& findings) const {
                     "the first step of a group has no step to follow");
     findings.expect(step.conds.empty() || step.task_id != TaskId{}, step.task_id, "task conditions need a task");
 
+    checkHoles(step, findings);
     for (const GuideCue& cue : step.cues()) checkCue(step, cue, findings);
     checkEnd(step, findings);
+    checkChain(step, findings);
+}
+
+void GuideData::checkChain(const GuideStep& step, Findings& findings) const {
+    // What is missing or switched off is told where it is named; here, the waits that can never be over.
+    const auto awaited = awaitedBy(step);
+    if (!findings.expect(!awaited.contains(step.id), step, "the step waits for its own end, so nothing starts it"))
+        return;
+    const GuideStep* last = steps(step.group).last();
+    findings.expect(last == &step || !awaited.contains(last->id), step,
+                    "the step waits for the end of its group, and a finished group plays no more");
+}
+
+std::set<GuideStepId> GuideData::awaitedBy(const GuideStep& step) const {
+    std::set<GuideStepId> awaited;
+    std::vector<const GuideStep*> open{&step};
+    while (!open.empty()) {
+        const GuideStep& next = *open.back();
+        open.pop_back();
+        for (const GuideStep* waited : directlyAwaited(next))
+            if (awaited.insert(waited->id).second) open.push_back(waited);
+    }
+    return awaited;
+}
+
+std::vector<const GuideStep*> GuideData::directlyAwaited(const GuideStep& step) const {
+    std::vector<const GuideStep*> awaited;
+    if (step.step_type == GuideStepType::AfterPrevious) awaited.push_back(stepBefore(step));
+    for (const ConditionKey* condition : {&step.cond1, &step.cond2, &step.cond3}) {
+        if (condition->kind == ConditionKey::Kind::Trigger)
+            awaited.push_back(this->step(GuideStepId{condition->number}));
+        else if (condition->kind == ConditionKey::Kind::Guide)
+            awaited.push_back(steps(GuideGroupId{condition->number}).last());
+    }
+    std::erase(awaited, nullptr);
+    return awaited;
 }
 
 void GuideData::checkCondition(const ConditionKey& condition, GuideGroupId asker, Findings& findings) const {

@@ -1,6 +1,9 @@
 // The tutorial guide's tables, and the rule that tells whether a step may start.
 #pragma once
 
+#include <set>
+#include <vector>
+
 #include "modules/activate/ActivateData.h"
 #include "modules/dungeon/DungeonData.h"
 #include "modules/guide/GuideStep.h"
@@ -78,6 +81,14 @@ private:
 
     void checkStep(const GuideStep& step, Findings& findings) const;
     void checkCondition(const ConditionKey& condition, GuideGroupId asker, Findings& findings) const;
+
+    /// Follows the step's wait back through the steps before it and the steps and groups that its conditions name,
+    /// as the guide is played without skipping, and reports a wait that is never over.
+    void checkChain(const GuideStep& step, Findings& findings) const;
+
+    /// Every step that must have ended before this one may start, however far back.
+    std::set<GuideStepId> awaitedBy(const GuideStep& step) const;
+    std::vector<const GuideStep*> directlyAwaited(const GuideStep& step) const;
 
     Rows<GuideStep, &GuideStep::id> steps_;
     RowGroups<GuideStep, &GuideStep::group> groups_;

@@ -56,7 +56,51 @@ TEST(GuideRules, BrokenRowsAreReported) {
         {"guide_guide", "task_id = 100030", "task_id = 0", "task conditions need a task"},
         {"guide_dungeon_battle", "12010", "12011", "dungeonId: there is no such stage"},
         {"activate_base", "guide_40", "guide_9", "cond1: group 9 is switched off"},
+        {"guide_guide", "guide_close_RideView", "guide_closed_RideView", "no screen raises this event"},
+        {"guide_guide", "guide_servantreward_finish", "guide_task_btn_go", "waits for a tap while every tap is"},
+        {"guide_guide", "1170,600,75,75,8", "1400,600,75,75,8", "the hole lies off the canvas"},
+        {"guide_guide", "trigger_13101", "trigger_13104", "the step waits for its own end"},
     });
+}
+
+/// A step that waits for nothing but its conditions, its turn and its event; it shows nothing.
+std::string guideRow(int group, int id, int type, std::string_view condition, std::string_view end) {
+    std::string row = concat("{group = ", group, ", id = ", id, ", step_type = ", type, ", is_request = 0, cond1 = \"",
+                             condition, "\", cond_end = \"", end, "\", anim1 = \"wait\", task_id = 0");
+    for (auto column : {"cond2", "cond3", "conds", "lock_target", "ipx_lock_target", "anim2", "anim3", "anim1_p",
+                        "anim2_p", "anim3_p", "ipx_anim1_p", "ipx_anim2_p", "ipx_anim3_p", "anim1_delay", "anim2_delay",
+                        "anim3_delay", "result"})
+        row += concat(", ", column, " = \"\"");
+    return row + ", anim1_repeat = 0, anim2_repeat = 0, anim3_repeat = 0}";
+}
+
+TEST(GuideRules, TheCheckFollowsEachGroupAndReportsTheWaitsThatAreNeverOver) {
+    std::string rows;
+    for (const std::string& row : {
+             guideRow(1, 10101, 1, "", "normal"),               // line 3: sound
+             guideRow(2, 10201, 1, "trigger_10203", "normal"),  // 4 to 6: each waits for itself
+             guideRow(2, 10202, 0, "", "normal"),
+             guideRow(2, 10203, 0, "", "normal"),
+             guideRow(3, 10301, 1, "", "normal"),  // 7 to 9: its group is over before it may start
+             guideRow(3, 10302, 1, "trigger_10303", "normal"),
+             guideRow(3, 10303, 2, "trigger_10301", "normal"),
+             guideRow(4, 10401, 1, "trigger_10201", "normal"),  // 10: waits for a fault that is told above
+             guideRow(5, 10501, 1, "", "guide_opne_FashionView"),
+             guideRow(5, 10502, 0, "", "normal"),
+         })
+        rows += concat(rows.empty() ? "" : ",\n", row);
+    ContentFolder folder = shippedContent();
+    folder.put(tablePath(TableSet::English, "guide_guide"), tableText("guide_guide", rows));
+
+    std::vector<std::string> found;
+    for (const std::string& finding : findingsOf<GuideData>(folder))
+        if (finding.starts_with("src/data/en/guide_guide:")) found.push_back(finding);
+    const auto at = [](int line, std::string_view words) {
+        return testing::AllOf(testing::StartsWith(concat("src/data/en/guide_guide:", line, ':')), HasSubstr(words));
+    };
+    EXPECT_THAT(found, testing::ElementsAre(at(4, "waits for its own end"), at(5, "waits for its own end"),
+                                            at(6, "waits for its own end"), at(8, "waits for the end of its group"),
+                                            at(11, "cond_end: no screen raises this event")));
 }
 
 }  // namespace
