@@ -122,6 +122,52 @@ TEST_F(RoadTest, ANewPlayerWalksTheStoryFromTheTaskCardIntoTheFirstChapterAndLea
     EXPECT_EQ(raw(game->game().nextSection()->id), 1002);
 }
 
+TEST_F(RoadTest, ANewPlayerWhoFollowsTheGuideIsLedThroughEveryGroupThatTheLevelsOfTheStoryOpen) {
+    auto client = startClient("device");
+    Screens& screens = client->screens();
+    ScreenDriver driver(screens);
+    driver.settle();
+    driver.tap("node_not_login/btn_quick_login");
+    driver.settle();
+    driver.tap("btn_ok");  // the guest's password, told once
+    driver.tap("node_login/mid_node/btn_login");
+    driver.settle();
+    driver.fill("node_name/Image_6", "Cui Lan");
+    driver.tap("node_func/btn_enter");
+    driver.settle();
+    auto* game = screens.find<MainUIView>();
+    ASSERT_NE(game, nullptr);
+    const GuideManager& guide = game->game().guide();
+
+    // The player does what each step shows: a tap in its hole, or anywhere without one. A talk is skipped, and the
+    // story, once the task card opens it, is walked for some sections and then left.
+    constexpr int sectionsWalked = 40;
+    int walked = 0;
+    for (int turn = 0; turn < 400; ++turn) {
+        if (auto* story = screens.find<StoryView>()) {
+            if (story->section() && story->find("node_section/node_end").visible())
+                driver.tap(story->find(++walked < sectionsWalked ? "node_section/node_end/btn_next"
+                                                                 : "node_section/node_end/btn_end"));
+            else
+                driver.tap(story->find("btn_skip"));
+        } else if (const GuideStep* step = guide.runningStep()) {
+            const auto hole = step->hole(ScreenShape::Plain);
+            driver.tapAt(hole ? Vec2{hole->x + hole->width / 2.0f, hole->y + hole->height / 2.0f} : Vec2{667, 600});
+        } else {
+            break;
+        }
+        driver.advance(2);
+        driver.settle();
+    }
+    EXPECT_EQ(guide.runningStep(), nullptr) << "no step is left waiting for what this client cannot do";
+    EXPECT_EQ(screens.find<StoryView>(), nullptr);
+    EXPECT_EQ(game->game().role().level, 18);
+    std::vector<int> finished;
+    for (GuideGroupId group : guide.progress().finishedGroups) finished.push_back(raw(group));
+    EXPECT_THAT(finished, testing::ElementsAre(1, 2, 3, 5, 6, 7, 8, 10, 12, 14, 15, 18, 21, 23, 24, 25, 31, 40))
+        << "the groups of the main screen up to level 18; the others wait for what only the game on top reports";
+}
+
 TEST_F(RoadTest, ARememberedAccountWithARoleGoesStraightToItsZoneAndIntoTheGame) {
     {
         auto client = startClient("device");
