@@ -110,7 +110,7 @@ void MiniTaskView::go() {
             if (!quests.empty() && !quests.front()->open_win.view.empty()) screens_.openView(quests.front()->open_win);
             return;
         }
-        case Tab::Achievement: screens_.openView("AchievementView"); return;
+        case Tab::Achievement: screens_.openView("TaskAchievementView"); return;
     }
 }
 

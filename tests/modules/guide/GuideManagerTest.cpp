@@ -180,7 +180,7 @@ TEST_F(GuideManagerTest, LevelAndStoryAloneNeverLeadToAControlThatThisClientLack
         EXPECT_THAT(std::string(guide->runningStep()->cond_end),
                     testing::MatchesRegex("normal|guide_(storytalk_finish|battle_finish|task_btn_go)|"
                                           "guide_(open|close)_(Fashion|Hero|Forge|Bag|Shop|Chat|Setting|Vip|"
-                                          "Achievement|TaskPlotReview|ActivityCalendar|Rank|PowerContest|Helper)"
+                                          "TaskAchievement|TaskPlotReview|ActivityCalendar|Rank|PowerContest|Helper)"
                                           "View"));
         obey();
     }
