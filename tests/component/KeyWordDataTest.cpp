@@ -1,6 +1,9 @@
 #include <set>
 
 #include "component/KeyWordData.h"
+#include "login/NicknameDataReader.h"
+#include "modules/hero/HeroData.h"
+#include "modules/story/NpcData.h"
 #include "support/Content.h"
 
 namespace palace {
@@ -29,6 +32,28 @@ TEST(KeyWordData, TheShippedListBansWordsWhereverTheyStand) {
     EXPECT_THAT(words.bannedWordIn("私\u3000服"), Optional(std::string_view("私\u3000服")));
     for (std::string_view clean : {"Bai Qing", "今天的月色真美", "", "Zhao Yun"})
         EXPECT_TRUE(words.isClean(clean)) << clean;
+}
+
+// Every name that the game itself gives or offers must pass the test that a player's own text meets: each random name
+// as role creation writes it, and every NPC's and partner's name.
+TEST(KeyWordData, TheShippedListRefusesNoneOfTheGamesOwnNames) {
+    for (Language language : allLanguages) {
+        TableStore& tables = shippedTables(language);
+        const KeyWordData words(tables);
+        std::vector<std::string> names;
+        const NicknameDataReader nicknames(tables);
+        for (Sex sex : bothSexes)
+            for (const NicknamePart& family : nicknames.familyNames())
+                for (const NicknamePart& given : nicknames.givenNames(sex))
+                    names.push_back(RandomName{family.name, given.name}.text());
+        for (const NpcStoryNpc& npc : NpcData(tables).storyNpcs()) names.emplace_back(npc.name);
+        for (const NpcBase& npc : Rows<NpcBase>(tables)) names.emplace_back(npc.name);
+        for (const HeroBase* partner : HeroData(tables).partners()) names.emplace_back(partner->name);
+
+        EXPECT_GT(names.size(), 24U * (43 + 59));
+        for (const std::string& name : names)
+            EXPECT_EQ(words.bannedWordIn(name), std::nullopt) << name << " in " << languageCode(language);
+    }
 }
 
 TEST(KeyWordData, BrokenWordsAreReported) {
