@@ -59,6 +59,14 @@ std::string ContentFolder::read(std::string_view path) const {
     return readModuleFile(root_ / path, path);
 }
 
+std::uint64_t ContentFolder::size(std::string_view path) const {
+    refuseEscape(path);
+    if (const auto laid = overlay_.find(path); laid != overlay_.end()) return laid->second.size();
+    std::error_code error;
+    const std::uintmax_t size = root_.empty() ? 0 : fs::file_size(root_ / path, error);
+    return error ? 0 : size;
+}
+
 std::vector<std::string> ContentFolder::list(std::string_view folder) const {
     refuseEscape(folder);
     std::set<std::string> paths;

@@ -1,6 +1,7 @@
 // The folder that holds `src/data/` and `res/`. Modules are named by their path from there, and never lie outside it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -24,6 +25,9 @@ public:
     /// path, a file or a folder, link, FIFO or device in a file's place; `read` throws for all but a file it can read.
     bool has(std::string_view path) const;
     std::string read(std::string_view path) const;
+
+    /// The length of the file in bytes; 0 for one that cannot be read.
+    std::uint64_t size(std::string_view path) const;
 
     /// The paths of all files in and below a folder, and of all else that is no folder, sorted. Hidden files are
     /// passed over.

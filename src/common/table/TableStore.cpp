@@ -1,51 +1,149 @@
 #include "common/table/TableStore.h"
 
+#include <algorithm>
+
+#include "common/Parallel.h"
+
 namespace palace {
+
+std::vector<std::string> tableNames(const ContentFolder& folder) {
+    std::set<std::string> names;
+    for (const std::string& path : folder.list("src/data")) names.insert(path.substr(path.rfind('/') + 1));
+    return {names.begin(), names.end()};
+}
+
+template <class Slots, class Key>
+typename Slots::mapped_type& TableStore::slotOf(Slots& slots, const Key& key) {
+    const std::scoped_lock lock(mutex_);
+    auto found = slots.find(key);
+    if (found == slots.end()) found = slots.try_emplace(typename Slots::key_type(key)).first;
+    return found->second;
+}
 
 const ConfigTable& TableStore::table(TableSet set, std::string_view name) {
     const std::string path = tablePath(set, name);
-    if (!tables_.contains(path)) tables_.try_emplace(path, path, read(path));
-    return tables_.at(path);
+    {
+        const std::scoped_lock lock(mutex_);
+        requested_.insert(path);
+    }
+    return tableAt(path);
+}
+
+const ConfigTable& TableStore::tableAt(const std::string& path) {
+    Slot<ConfigTable>& slot = slotOf(tables_, path);
+    const std::scoped_lock lock(slot.making);
+    if (!slot.made) slot.made.emplace(path, folder_.read(path));
+    return *slot.made;
+}
+
+void TableStore::readAhead(std::span<const std::string> names, ReadProgress* progress, std::stop_token stop) {
+    struct Ahead {
+        std::string path;
+        std::uint64_t size;
+    };
+    std::vector<Ahead> modules;
+    for (const std::string& name : names) {
+        try {
+            std::string path = tablePath(setHolding(name), name);
+            const std::uint64_t size = folder_.size(path);
+            modules.push_back({std::move(path), size});
+        } catch (const ContentError&) {
+            // and so it throws when it is asked for
+        }
+    }
+    // The largest first, so that no thread is left reading a long one after all others are done.
+    std::ranges::stable_sort(modules, std::greater{}, &Ahead::size);
+    if (progress)
+        for (const Ahead& module : modules) progress->total += module.size;
+
+    inParallel(
+        modules.size(),
+        [&](std::size_t piece) {
+            try {
+                tableAt(modules[piece].path);
+            } catch (const ContentError&) {
+                // read again, and thrown, when it is asked for
+            }
+            if (progress) progress->done += modules[piece].size;
+        },
+        stop);
 }
 
 const Module& TableStore::module(std::string_view path) {
-    if (const auto damaged = moduleDamage_.find(path); damaged != moduleDamage_.end()) reportDamage(damaged->second);
-    if (const auto loaded = modules_.find(path); loaded != modules_.end()) return loaded->second;
+    Slot<Module>& slot = slotOf(modules_, path);
+    const std::scoped_lock lock(slot.making);
+    if (slot.damage) reportDamage(*slot.damage);
+    if (slot.made) return *slot.made;
+    {
+        const std::scoped_lock listing(mutex_);
+        requested_.emplace(path);
+    }
     try {
-        return modules_.try_emplace(std::string(path), std::string(path), read(path)).first->second;
+        return slot.made.emplace(std::string(path), folder_.read(path));
     } catch (const ContentError& error) {
         reportDamage(error);
-        moduleDamage_.try_emplace(std::string(path), error);
-        return modules_.try_emplace(std::string(path), std::string(path)).first->second;
+        slot.damage = error;
+        return slot.made.emplace(std::string(path));
     }
 }
 
 const DecodedTable& TableStore::decode(std::string_view name, const RowSchema& schema, const ColumnAliases& aliases) {
-    const std::pair key{std::string(name), &schema};
-    try {
-        if (!decoded_.contains(key)) decoded_.try_emplace(key, table(name), schema, aliases);
-    } catch (const ContentError& error) {
-        decoded_.try_emplace(key, schema, error);
+    Slot<DecodedTable>& slot = slotOf(decoded_, std::pair{std::string(name), &schema});
+    const std::scoped_lock lock(slot.making);
+    if (!slot.made) {
+        try {
+            slot.made.emplace(table(name), schema, aliases);
+        } catch (const ContentError& error) {
+            slot.made.emplace(schema, error);
+        }
     }
-    const DecodedTable& decoded = decoded_.at(key);
-    if (onDamage_ == OnDamage::Throw && !decoded.errors().empty()) {
-        const ContentError first = decoded.errors().front();
-        decoded_.erase(key);  // so that a later try, such as the update screen's, reads the module again
+    if (onDamage_ == OnDamage::Throw && !slot.made->errors().empty()) {
+        const ContentError first = slot.made->errors().front();
+        slot.made.reset();  // so that a later try, such as the update screen's, reads the module again
         throw first;
     }
-    for (const ContentError& error : decoded.errors()) reportDamage(error);
-    return decoded;
+    for (const ContentError& error : slot.made->errors()) reportDamage(error);
+    return *slot.made;
 }
 
 void TableStore::reportDamage(const ContentError& error) {
+    {
+        const std::scoped_lock lock(mutex_);
+        ++damageByThread_[std::this_thread::get_id()];
+        if (onDamage_ == OnDamage::Collect) damage_.push_back(error);
+    }
     if (onDamage_ == OnDamage::Throw) throw error;
-    damage_.push_back(error);
+}
+
+std::vector<ContentError> TableStore::damage() const {
+    const std::scoped_lock lock(mutex_);
+    return damage_;
+}
+
+std::size_t TableStore::damageReportedHere() const {
+    const std::scoped_lock lock(mutex_);
+    const auto reported = damageByThread_.find(std::this_thread::get_id());
+    return reported == damageByThread_.end() ? 0 : reported->second;
 }
 
 std::vector<const DecodedTable*> TableStore::decodedTables() const {
+    std::vector<const Slot<DecodedTable>*> slots;
+    {
+        const std::scoped_lock lock(mutex_);
+        for (const auto& [key, slot] : decoded_) slots.push_back(&slot);
+    }
+    // A slot is made under its own lock, which is never taken while the store's is held.
     std::vector<const DecodedTable*> tables;
-    for (const auto& [key, decoded] : decoded_) tables.push_back(&decoded);
+    for (const Slot<DecodedTable>* slot : slots) {
+        const std::scoped_lock lock(slot->making);
+        if (slot->made) tables.push_back(&*slot->made);
+    }
     return tables;
+}
+
+bool TableStore::wasRequested(std::string_view path) const {
+    const std::scoped_lock lock(mutex_);
+    return requested_.contains(path);
 }
 
 TableSet TableStore::setHolding(std::string_view name) const {
@@ -55,11 +153,6 @@ TableSet TableStore::setHolding(std::string_view name) const {
     if (folder_.has(tablePath(own, name))) return own;
     // A table that is in neither set is reported missing under one path, whatever the language.
     return folder_.has(tablePath(other, name)) ? other : TableSet::English;
-}
-
-std::string TableStore::read(std::string_view path) {
-    requested_.emplace(path);
-    return folder_.read(path);
 }
 
 }  // namespace palace

@@ -2,10 +2,17 @@
 // store lives, so the store must outlive every row and text taken from it.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
+#include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "common/Language.h"
@@ -20,7 +27,17 @@ enum class OnDamage {
     Collect,  // the check's way: typed rows go on as far as they can, and `damage` lists what was wrong
 };
 
-/// Loading is for one thread at a time. What has been loaded may be read from any.
+/// How far a `readAhead` has come, in bytes of module text. Another thread may watch it while the reading goes on.
+struct ReadProgress {
+    std::atomic<std::uint64_t> total = 0;  // known before the first module is read
+    std::atomic<std::uint64_t> done = 0;
+};
+
+/// The names of all tables that lie in either set, sorted.
+std::vector<std::string> tableNames(const ContentFolder& folder);
+
+/// Any number of threads may load from one store at once. What several ask for together is made once, by one of them,
+/// while the others wait for it; a module that cannot be read is kept by none, and tried again by each.
 class TableStore {
 public:
     explicit TableStore(ContentFolder folder, Language language = Language::English,
@@ -38,6 +55,10 @@ public:
     /// The table of the language's own set, or of the other where its own has none.
     const ConfigTable& table(std::string_view name) { return table(setHolding(name), name); }
 
+    /// Reads these tables, as `table(name)` would, on every core at once, and returns when all are read. A table that
+    /// cannot be read throws only when it is asked for. Reading ahead does not count as asking (`wasRequested`).
+    void readAhead(std::span<const std::string> names, ReadProgress* progress = nullptr, std::stop_token stop = {});
+
     /// A module of free shape by its path, such as "res/shape/fashion_rgba8888". With `OnDamage::Collect` a damaged one
     /// is an empty table, and its damage is listed each time that it is asked for, as a table's is.
     const Module& module(std::string_view path);
@@ -46,27 +67,44 @@ public:
     const DecodedTable& decode(std::string_view name, const RowSchema& schema, const ColumnAliases& aliases);
     void reportDamage(const ContentError& error);
 
-    /// With `OnDamage::Collect`, every error that was met, once for each time that its table was asked for.
-    const std::vector<ContentError>& damage() const { return damage_; }
+    /// With `OnDamage::Collect`, every error that was met, once for each time that its table was asked for, in the
+    /// order in which the threads met them.
+    std::vector<ContentError> damage() const;
 
+    /// How many errors the calling thread has reported: a loading on this thread that raises the count met damage.
+    std::size_t damageReportedHere() const;
+
+    /// In no set order.
     std::vector<const DecodedTable*> decodedTables() const;
 
     /// Whether anything has asked for the module of this path.
-    bool wasRequested(std::string_view path) const { return requested_.contains(path); }
+    bool wasRequested(std::string_view path) const;
 
 private:
+    /// What is made from one module, by the first thread that asks for it.
+    template <class Made>
+    struct Slot {
+        mutable std::mutex making;
+        std::optional<Made> made;
+        std::optional<ContentError> damage;  // of a module that stands as an empty table
+    };
+
+    template <class Slots, class Key>
+    typename Slots::mapped_type& slotOf(Slots& slots, const Key& key);
+    const ConfigTable& tableAt(const std::string& path);
     TableSet setHolding(std::string_view name) const;
-    std::string read(std::string_view path);
 
     ContentFolder folder_;
     Language language_;
     OnDamage onDamage_;
+
+    mutable std::mutex mutex_;  // over the lists and maps below, but not over what their slots make
     std::set<std::string, std::less<>> requested_;
-    std::map<std::string, ConfigTable> tables_;
-    std::map<std::string, Module, std::less<>> modules_;
-    std::map<std::string, ContentError, std::less<>> moduleDamage_;
-    std::map<std::pair<std::string, const RowSchema*>, DecodedTable> decoded_;
+    std::map<std::string, Slot<ConfigTable>, std::less<>> tables_;
+    std::map<std::string, Slot<Module>, std::less<>> modules_;
+    std::map<std::pair<std::string, const RowSchema*>, Slot<DecodedTable>> decoded_;
     std::vector<ContentError> damage_;
+    std::map<std::thread::id, std::size_t> damageByThread_;
 };
 
 }  // namespace palace
