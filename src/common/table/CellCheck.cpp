@@ -7,74 +7,110 @@
 namespace palace {
 namespace {
 
-/// Calls `visit(row, member, report)` for every cell.
-void inspectCells(const DecodedTable& table, auto visit) {
+/// Calls `visit(row, member, report)` for every cell of the members for which `wanted(member)` holds.
+void inspectCells(const DecodedTable& table, auto wanted, auto visit) {
     const auto& members = table.schema().members;
-    for (std::size_t row = 0; row < table.size(); ++row) {
-        for (std::size_t member = 0; member < members.size(); ++member) {
-            CellReport report;
+    CellReport report;  // one for all cells, so that its lists are allocated once
+    for (std::size_t member = 0; member < members.size(); ++member) {
+        if (!wanted(member)) continue;
+        for (std::size_t row = 0; row < table.size(); ++row) {
+            report.clear();
             members[member].codec->inspect(table.row(row) + members[member].offset, report);
-            visit(row, member, report);
+            if (!report.ids.empty() || !report.flaws.empty()) visit(row, member, report);
         }
     }
 }
 
+constexpr auto everyMember = [](std::size_t) { return true; };
+
 class DefinedIds {
 public:
-    void addFrom(const DecodedTable& table) {
-        const RowSchema& schema = table.schema();
-        if (schema.definedKind.empty()) return;
-        knownWhole_.try_emplace(schema.definedKind, true).first->second &= table.errors().empty();
-        inspectCells(table, [&](std::size_t, std::size_t member, const CellReport& report) {
-            if (schema.members[member].offset == schema.definedOffset)
-                ids_.insert(report.ids.begin(), report.ids.end());
-        });
+    explicit DefinedIds(const std::vector<const DecodedTable*>& tables) {
+        for (const DecodedTable* table : tables) addFrom(*table);
+        for (Kind& kind : kinds_) {
+            std::ranges::sort(kind.numbers);
+            std::ranges::sort(kind.texts);
+        }
     }
 
     bool lacks(const NamedId& id) const {
-        const auto kind = knownWhole_.find(id.kind);
-        return kind != knownWhole_.end() && kind->second && !ids_.contains(id);
+        const Kind* kind = find(id.kind);
+        if (!kind || !kind->whole) return false;
+        return id.text.empty() ? !std::ranges::binary_search(kind->numbers, id.number)
+                               : !std::ranges::binary_search(kind->texts, id.text);
     }
 
 private:
-    std::map<std::string_view, bool> knownWhole_;  // by kind of id
-    std::set<NamedId> ids_;
+    struct Kind {
+        std::string_view name;
+        bool whole = true;  // whether every table that defines ids of the kind was read without damage
+        std::vector<std::int64_t> numbers;
+        std::vector<std::string_view> texts;
+    };
+
+    /// There are a dozen kinds, and the same name is mostly the same characters too.
+    const Kind* find(std::string_view name) const {
+        for (const Kind& kind : kinds_)
+            if (kind.name.data() == name.data() || kind.name == name) return &kind;
+        return nullptr;
+    }
+
+    Kind& kindNamed(std::string_view name) {
+        for (Kind& kind : kinds_)
+            if (kind.name == name) return kind;
+        return kinds_.emplace_back(Kind{name});
+    }
+
+    void addFrom(const DecodedTable& table) {
+        const RowSchema& schema = table.schema();
+        if (schema.definedKind.empty()) return;
+        Kind& kind = kindNamed(schema.definedKind);
+        kind.whole &= table.errors().empty();
+        const auto defining = [&](std::size_t member) { return schema.members[member].offset == schema.definedOffset; };
+        inspectCells(table, defining, [&](std::size_t, std::size_t, const CellReport& report) {
+            for (const NamedId& id : report.ids) {
+                if (id.text.empty())
+                    kind.numbers.push_back(id.number);
+                else
+                    kind.texts.push_back(id.text);
+            }
+        });
+    }
+
+    std::vector<Kind> kinds_;
 };
 
 bool mayDangle(std::span<const DanglingIds> allowed, std::string_view table, std::string_view column,
                const NamedId& id) {
-    const auto number = toInteger(id.value);
-    return number && std::ranges::any_of(allowed, [&](const DanglingIds& ids) {
-               return ids.table == table && ids.column == column && ids.first <= number && number <= ids.last;
+    return id.text.empty() && std::ranges::any_of(allowed, [&](const DanglingIds& ids) {
+               return ids.table == table && ids.column == column && ids.first <= id.number && id.number <= ids.last;
            });
 }
 
 }  // namespace
 
-void checkCells(const TableStore& tables, std::span<const DanglingIds> allowed, Findings& findings) {
-    DefinedIds defined;
-    for (const DecodedTable* table : tables.decodedTables()) defined.addFrom(*table);
-
-    for (const DecodedTable* table : tables.decodedTables()) {
-        inspectCells(*table, [&](std::size_t row, std::size_t member, const CellReport& report) {
-            for (const std::string& flaw : report.flaws) findings.add(table->errorAtCell(row, member, flaw));
-            for (const NamedId& id : report.ids)
-                if (defined.lacks(id) && !mayDangle(allowed, table->name(), table->columnName(member), id))
-                    findings.add(table->errorAtCell(row, member, concat(id.kind, ' ', id.value, " has no row")));
-        });
-    }
-}
-
-void checkIdsOfKind(const TableStore& tables, std::string_view kind,
-                    const std::function<std::string(std::string_view id)>& flawOfId, Findings& findings) {
-    for (const DecodedTable* table : tables.decodedTables()) {
-        inspectCells(*table, [&](std::size_t row, std::size_t member, const CellReport& report) {
+void checkCells(const TableStore& tables, std::span<const DanglingIds> allowed, Findings& findings,
+                std::span<const IdRule> rules) {
+    const std::vector<const DecodedTable*> decoded = tables.decodedTables();
+    const DefinedIds defined(decoded);
+    const auto ruleFor = [&](const NamedId& id) {
+        const auto rule = std::ranges::find(rules, id.kind, &IdRule::kind);
+        return rule == rules.end() ? nullptr : &*rule;
+    };
+    findings.inParallel(decoded.size(), [&](std::size_t piece, Findings& found) {
+        const DecodedTable& table = *decoded[piece];
+        inspectCells(table, everyMember, [&](std::size_t row, std::size_t member, const CellReport& report) {
+            for (const std::string& flaw : report.flaws) found.add(table.errorAtCell(row, member, flaw));
             for (const NamedId& id : report.ids) {
-                const std::string flaw = id.kind == kind ? flawOfId(id.value) : "";
-                if (!flaw.empty()) findings.add(table->errorAtCell(row, member, flaw));
+                std::string flaw;
+                if (defined.lacks(id) && !mayDangle(allowed, table.name(), table.columnName(member), id))
+                    flaw = concat(id.kind, ' ', id, " has no row");
+                else if (const IdRule* rule = rules.empty() ? nullptr : ruleFor(id))
+                    flaw = rule->flawOf(id.toString());
+                if (!flaw.empty()) found.add(table.errorAtCell(row, member, flaw));
             }
         });
-    }
+    });
 }
 
 }  // namespace palace

@@ -18,13 +18,15 @@ struct DanglingIds {
     std::string_view reason;
 };
 
-/// Walks all rows that the store has decoded. Ids of a kind that no table defines, or that a damaged table does, are
-/// passed over.
-void checkCells(const TableStore& tables, std::span<const DanglingIds> allowed, Findings& findings);
+/// What is wrong with one id of a kind that no table defines, if anything.
+struct IdRule {
+    std::string_view kind;
+    std::function<std::string(std::string_view id)> flawOf;
+};
 
-/// For a kind of id that no table defines: reports, at each cell that names one, what `flawOfId` says of it, if
-/// anything.
-void checkIdsOfKind(const TableStore& tables, std::string_view kind,
-                    const std::function<std::string(std::string_view id)>& flawOfId, Findings& findings);
+/// Walks all rows that the store has decoded. Ids of a kind that no table defines, or that a damaged table does, are
+/// passed over, unless a rule is given for their kind: then each cell that names one gets what the rule says of it.
+void checkCells(const TableStore& tables, std::span<const DanglingIds> allowed, Findings& findings,
+                std::span<const IdRule> rules = {});
 
 }  // namespace palace

@@ -1,5 +1,6 @@
 #include "common/table/Findings.h"
 
+#include "common/Parallel.h"
 #include "common/table/TableStore.h"
 
 namespace palace {
@@ -9,6 +10,12 @@ std::vector<std::string> Findings::lines() const {
     for (const auto& [place, problem] : found_)
         lines.push_back(place.path.empty() ? problem : ContentError(place, problem).what());
     return lines;
+}
+
+void Findings::inParallel(std::size_t count, const std::function<void(std::size_t piece, Findings& found)>& check) {
+    std::vector<Findings> found(count, Findings(tables_));
+    palace::inParallel(count, [&](std::size_t piece) { check(piece, found[piece]); });
+    for (const Findings& some : found) add(some);
 }
 
 void Findings::addAt(const void* address, bool wholeRow, const std::string& problem) {

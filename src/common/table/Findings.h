@@ -2,6 +2,7 @@
 // loading.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ public:
     /// The same finding is kept once.
     void add(const ContentError& error) { found_.emplace(error.place(), error.problem()); }
     void add(const Findings& others) { found_.insert(others.found_.begin(), others.found_.end()); }
+
+    /// Runs `check(piece, found)` for each piece below `count` on the machine's cores, each piece with findings of its
+    /// own, and then adds them all here. A check must not write where another one reads.
+    void inParallel(std::size_t count, const std::function<void(std::size_t piece, Findings& found)>& check);
 
     /// Each as `path:line:column: what is wrong`, in the order of their places.
     std::vector<std::string> lines() const;

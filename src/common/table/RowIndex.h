@@ -23,7 +23,13 @@ struct KeyPart {
     template <std::convertible_to<std::string_view> T>
     KeyPart(const T& value) : text(value) {}
 
-    auto operator<=>(const KeyPart&) const = default;
+    /// Most keys are numbers alone, whose empty texts need no comparing.
+    std::strong_ordering operator<=>(const KeyPart& other) const {
+        if (number != other.number) return number <=> other.number;
+        if (text.empty() && other.text.empty()) return std::strong_ordering::equal;
+        return text <=> other.text;
+    }
+    bool operator==(const KeyPart& other) const { return number == other.number && text == other.text; }
 
     std::int64_t number = 0;
     std::string_view text;
@@ -49,6 +55,8 @@ public:
 private:
     KeyOf keyOf_;
     std::vector<std::uint32_t> order_;
+    std::vector<std::int64_t> firstNumbers_;  // of the keys in `order_`, which most searches need alone
+    bool firstIsText_ = false;
     std::vector<std::uint32_t> repeated_;
 };
 

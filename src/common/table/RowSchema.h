@@ -24,10 +24,13 @@
 
 namespace palace {
 
+/// An id as the check sees it: its kind, and its number or, for an id that is a text, its text.
 struct NamedId {
     std::string_view kind;
-    std::string value;
+    std::int64_t number = 0;
+    std::string_view text;
 
+    std::string toString() const { return text.empty() ? std::to_string(number) : std::string(text); }
     auto operator<=>(const NamedId&) const = default;
 };
 
@@ -35,6 +38,11 @@ struct NamedId {
 struct CellReport {
     std::vector<NamedId> ids;
     std::vector<std::string> flaws;  // from a `flawOf` beside the form
+
+    void clear() {
+        ids.clear();
+        flaws.clear();
+    }
 };
 
 template <class T>
@@ -43,7 +51,11 @@ void inspect(const T& value, CellReport& report) {
         if (std::string flaw = flawOf(value); !flaw.empty()) report.flaws.push_back(std::move(flaw));
 
     if constexpr (Id<T>) {
-        if (value != T{}) report.ids.push_back({idKind(value), toText(value)});
+        if constexpr (std::is_enum_v<T>) {
+            if (value != T{}) report.ids.push_back({idKind(value), static_cast<std::int64_t>(value)});
+        } else {
+            if (value != T{}) report.ids.push_back({idKind(value), 0, std::string_view(value)});
+        }
     } else if constexpr (WithFields<T>) {
         value.visitFields([&](const auto&... fields) { (inspect(fields, report), ...); });
     } else if constexpr (Optional<T>) {

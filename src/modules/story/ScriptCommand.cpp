@@ -56,10 +56,13 @@ ScriptArgument takeArgument(std::string_view& body) {
     ScriptArgument argument{.key = std::string(takeWhile(body, isLetter)), .value = 0};
     if (argument.key.empty() || !takePrefix(body, "=")) reject("expected an argument such as res=1");
 
-    if (takePrefix(body, "\""))
+    if (takePrefix(body, "\"")) {
         argument.value = takeText(body);
-    else
-        argument.value = parseScriptNumber(takeWhile(body, isDigit), "a number or a text after " + argument.key + "=");
+    } else {
+        const std::string_view digits = takeWhile(body, isDigit);
+        if (digits.empty()) reject("expected a number or a text after ", argument.key, '=');
+        argument.value = parseInteger(digits);
+    }
 
     takeWhile(body, isBlank);
     takePrefix(body, ",");

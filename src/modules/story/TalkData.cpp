@@ -38,9 +38,15 @@ StoryScript TalkData::script(TalkTable table, TalkId id) const {
 }
 
 void TalkData::check(Findings& findings) const {
-    for (const StoryTalk& talk : story_) checkTalk(TalkTable::Story, talk.id, talk.content, findings);
-    for (const SideTalk& talk : prince_) checkTalk(TalkTable::Prince, TalkId{talk.id}, talk.content, findings);
-    for (const SideTalk& talk : contest_) checkTalk(TalkTable::Contest, TalkId{talk.id}, talk.content, findings);
+    // Scripts are many and long, and each is read alone.
+    const std::size_t sides = prince_.size() + contest_.size();
+    findings.inParallel(story_.size() + sides, [&](std::size_t piece, Findings& found) {
+        if (piece < story_.size()) return checkTalk(TalkTable::Story, story_[piece].id, story_[piece].content, found);
+        piece -= story_.size();
+        const bool prince = piece < prince_.size();
+        const SideTalk& talk = prince ? prince_[piece] : contest_[piece - prince_.size()];
+        checkTalk(prince ? TalkTable::Prince : TalkTable::Contest, TalkId{talk.id}, talk.content, found);
+    });
 }
 
 void TalkData::checkTalk(TalkTable table, TalkId id, const std::string_view& content, Findings& findings) const {

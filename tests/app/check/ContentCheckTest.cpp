@@ -30,6 +30,27 @@ TEST(ContentCheck, ReportsEveryFaultOnceAndNoneOfTheirConsequences) {
                                      "src/data/en/stray:1:1: no row type declares this module"));
 }
 
+TEST(ContentCheck, FindsTheSameInEveryRunInTheOrderOfTheirPlaces) {
+    ContentFolder folder = editedContent("item_get_assets", "item_51008", "item_99999");
+    const auto edit = [&](std::string_view table, std::string_view from, std::string_view to) {
+        const ModuleText& module = shippedTables().table(table).module();
+        std::string text = module.text();
+        folder.put(module.path(), text.replace(text.find(from), from.size(), to));
+    };
+    edit("official_base", "50001,50002,50003", "50001,59999,50003");
+    edit("npc_story_npc", "shapeId = 10001", "shapeId = 7");
+    folder.put("src/data/attr_fight_ratio", tableText("attr_fight_ratio", R"({attr = 15, ratio = "0,2"})"));
+
+    const std::vector<std::string> first = checkContent(folder);
+    ASSERT_GE(first.size(), 5U);
+    const auto placeOf = [](const std::string& finding) {
+        const auto parts = split(finding, ':');
+        return std::tuple(std::string(parts[0]), parseInteger(parts[1]), parseInteger(parts[2]));
+    };
+    EXPECT_TRUE(std::ranges::is_sorted(first, {}, placeOf));
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(checkContent(folder), first);
+}
+
 TEST(ContentCheck, AShapeNeedsAPieceWithAnOffset) {
     EXPECT_THAT(checkContent(editedContent("npc_story_npc", "shapeId = 10001", "shapeId = 7")),
                 testing::ElementsAre(HasSubstr("shapeId: ShapeId 7 has no offset for npc/7/npc_1.png")));
