@@ -1,8 +1,7 @@
 #include "login/LoginUpdateMgr.h"
 
-#include <chrono>
-
 #include "common/ContentError.h"
+#include "common/Parallel.h"
 #include "component/Screens.h"
 #include "component/ServerWords.h"
 
@@ -15,7 +14,6 @@ constexpr Phrase damaged{"The game cannot start: %s", "游戏无法启动：%s"}
 
 /// The share of the bar that reading the tables fills; greeting the server fills the rest.
 constexpr int readingShare = 90;
-constexpr auto frameBudget = std::chrono::milliseconds(12);
 
 }  // namespace
 
@@ -32,7 +30,7 @@ void LoginUpdateMgr::start(std::function<void(const ServerGreeting& greeting)> d
         screens_.canvas().frames().prefetch(LoginUpdateView::backdropFrame);
         screens_.open<LoginUpdateView>(installedVersion);
     }
-    read_ = 0;
+    reading_.reset();
     ++attempt_;
     stage_ = Stage::opening;
     view()->showProgress(starting.in(screens_.language()), 0);
@@ -50,16 +48,43 @@ void LoginUpdateMgr::step() {
         return;
     }
     if (stage_ != Stage::reading) return;
-    const auto until = std::chrono::steady_clock::now() + frameBudget;
-    try {
-        // What a feature made of its tables is dropped; the store keeps the tables for when the game needs them.
-        while (read_ < features_.size() && std::chrono::steady_clock::now() < until) features_[read_++].load(tables_);
-    } catch (const ContentError& error) {
-        return fail(damaged.in(screens_.language(), {error.what()}));
+    if (!reading_) {
+        reading_ = std::make_unique<Reading>();
+        reading_->thread = std::jthread([this, &reading = *reading_](std::stop_token stop) { read(reading, stop); });
     }
-    const int percent = features_.empty() ? readingShare : static_cast<int>(readingShare * read_ / features_.size());
-    if (LoginUpdateView* shown = view()) shown->showProgress(starting.in(screens_.language()), percent);
-    if (read_ == features_.size()) connect();
+    if (LoginUpdateView* shown = view()) shown->showProgress(starting.in(screens_.language()), percentRead());
+    if (!reading_->over) return;
+    const std::unique_ptr<Reading> finished = std::move(reading_);
+    if (finished->failure) return fail(damaged.in(screens_.language(), {finished->failure->what()}));
+    connect();
+}
+
+void LoginUpdateMgr::read(Reading& reading, std::stop_token stop) const {
+    const std::vector<std::string> names = tableNames(tables_.folder());
+    try {
+        tables_.readAhead(names, &reading.tables, stop);
+        // What a feature made of its tables is dropped; the store keeps the tables for when the game needs them.
+        inParallel(
+            features_.size(),
+            [&](std::size_t feature) {
+                features_[feature].load(tables_);
+                ++reading.features;
+            },
+            stop);
+    } catch (const ContentError& error) {
+        reading.failure = error;  // of the first feature in the list that failed, however the threads ran
+    }
+    reading.over = true;
+}
+
+/// Reading the modules fills half of the share, and making the features from them the other half: the two take
+/// about as long.
+int LoginUpdateMgr::percentRead() const {
+    const std::uint64_t total = reading_->tables.total;
+    const double tables = total == 0 ? 1 : static_cast<double>(reading_->tables.done) / static_cast<double>(total);
+    const double features =
+        features_.empty() ? 1 : static_cast<double>(reading_->features) / static_cast<double>(features_.size());
+    return static_cast<int>(readingShare * (tables + features) / 2);
 }
 
 void LoginUpdateMgr::connect() {

@@ -1,12 +1,16 @@
-// The start-up update: it reads the tables of every feature of the game, a few features in each frame so that the bar
-// moves, and then greets the game's server, which names the newest version. The update screen shows its progress; a
+// The start-up update: it reads the tables of every feature of the game, on every core while the screen goes on
+// drawing, and then greets the game's server, which names the newest version. The update screen shows its progress; a
 // table that is missing or cannot be read, or a server that does not answer, stops it with the reason and a way to try
 // again.
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <thread>
 
 #include "common/table/Feature.h"
 #include "common/table/TableStore.h"
@@ -35,8 +39,19 @@ private:
     /// `opening`: the screen is built, and reading begins once its first frame is on the display.
     enum class Stage { idle, opening, reading, connecting, failed, finished };
 
-    /// One frame's work: features for as long as the frame allows.
+    /// What the reading threads share with the game's.
+    struct Reading {
+        ReadProgress tables;                    // the modules, read ahead
+        std::atomic<std::size_t> features = 0;  // then made from them
+        std::atomic<bool> over = false;
+        std::optional<ContentError> failure;  // set before `over`
+        std::jthread thread;                  // last, so that it has stopped before the rest goes
+    };
+
+    /// One frame's look at the reading, and what follows it.
     void step();
+    void read(Reading& reading, std::stop_token stop) const;
+    int percentRead() const;
     void connect();
     void fail(const std::string& reason);
     bool awaitsBackdrop() const;
@@ -47,7 +62,7 @@ private:
     GameServer& server_;
     std::span<const Feature> features_;
     std::function<void(const ServerGreeting&)> done_;
-    std::size_t read_ = 0;  // features whose tables have been read
+    std::unique_ptr<Reading> reading_;
     Stage stage_ = Stage::idle;
     int attempt_ = 0;  // so that an answer to an attempt given up is dropped
 };
