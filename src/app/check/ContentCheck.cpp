@@ -72,7 +72,7 @@ private:
 
 std::vector<std::string> checkContent(const ContentFolder& folder) {
     TableStore english(folder, Language::English, OnDamage::Collect);
-    TableStore chinese(folder, Language::Chinese, OnDamage::Collect);
+    TableStore chinese(english, Language::Chinese);  // which reads once what both read
     const std::array<TableStore*, 2> languages{&english, &chinese};
     Findings findings(english);
 

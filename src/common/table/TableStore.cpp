@@ -12,27 +12,34 @@ std::vector<std::string> tableNames(const ContentFolder& folder) {
     return {names.begin(), names.end()};
 }
 
+TableStore::TableStore(ContentFolder folder, Language language, OnDamage onDamage)
+    : shared_(std::make_shared<Shared>(std::move(folder), onDamage)), language_(language) {}
+
+TableStore::TableStore(const TableStore& sibling, Language language) : shared_(sibling.shared_), language_(language) {}
+
 template <class Slots, class Key>
 typename Slots::mapped_type& TableStore::slotOf(Slots& slots, const Key& key) {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(shared_->mutex);
     auto found = slots.find(key);
     if (found == slots.end()) found = slots.try_emplace(typename Slots::key_type(key)).first;
     return found->second;
 }
 
+void TableStore::markRequested(std::string_view path) {
+    const std::scoped_lock lock(mutex_);
+    if (!requested_.contains(path)) requested_.emplace(path);
+}
+
 const ConfigTable& TableStore::table(TableSet set, std::string_view name) {
     const std::string path = tablePath(set, name);
-    {
-        const std::scoped_lock lock(mutex_);
-        requested_.insert(path);
-    }
+    markRequested(path);
     return tableAt(path);
 }
 
 const ConfigTable& TableStore::tableAt(const std::string& path) {
-    Slot<ConfigTable>& slot = slotOf(tables_, path);
+    Slot<ConfigTable>& slot = slotOf(shared_->tables, path);
     const std::scoped_lock lock(slot.making);
-    if (!slot.made) slot.made.emplace(path, folder_.read(path));
+    if (!slot.made) slot.made.emplace(path, shared_->folder.read(path));
     return *slot.made;
 }
 
@@ -45,7 +52,7 @@ void TableStore::readAhead(std::span<const std::string> names, ReadProgress* pro
     for (const std::string& name : names) {
         try {
             std::string path = tablePath(setHolding(name), name);
-            const std::uint64_t size = folder_.size(path);
+            const std::uint64_t size = folder().size(path);
             modules.push_back({std::move(path), size});
         } catch (const ContentError&) {
             // and so it throws when it is asked for
@@ -70,16 +77,13 @@ void TableStore::readAhead(std::span<const std::string> names, ReadProgress* pro
 }
 
 const Module& TableStore::module(std::string_view path) {
-    Slot<Module>& slot = slotOf(modules_, path);
+    Slot<Module>& slot = slotOf(shared_->modules, path);
     const std::scoped_lock lock(slot.making);
+    markRequested(path);
     if (slot.damage) reportDamage(*slot.damage);
     if (slot.made) return *slot.made;
-    {
-        const std::scoped_lock listing(mutex_);
-        requested_.emplace(path);
-    }
     try {
-        return slot.made.emplace(std::string(path), folder_.read(path));
+        return slot.made.emplace(std::string(path), folder().read(path));
     } catch (const ContentError& error) {
         reportDamage(error);
         slot.damage = error;
@@ -88,19 +92,25 @@ const Module& TableStore::module(std::string_view path) {
 }
 
 const DecodedTable& TableStore::decode(std::string_view name, const RowSchema& schema, const ColumnAliases& aliases) {
-    Slot<DecodedTable>& slot = slotOf(decoded_, std::pair{std::string(name), &schema});
+    const std::string path = tablePath(setHolding(name), name);
+    markRequested(path);
+    Slot<DecodedTable>& slot = slotOf(shared_->decoded, std::pair{path, &schema});
     const std::scoped_lock lock(slot.making);
     if (!slot.made) {
         try {
-            slot.made.emplace(table(name), schema, aliases);
+            slot.made.emplace(tableAt(path), schema, aliases);
         } catch (const ContentError& error) {
             slot.made.emplace(schema, error);
         }
     }
-    if (onDamage_ == OnDamage::Throw && !slot.made->errors().empty()) {
+    if (shared_->onDamage == OnDamage::Throw && !slot.made->errors().empty()) {
         const ContentError first = slot.made->errors().front();
         slot.made.reset();  // so that a later try, such as the update screen's, reads the module again
         throw first;
+    }
+    {
+        const std::scoped_lock listing(mutex_);
+        decodedHere_.insert(&slot);
     }
     for (const ContentError& error : slot.made->errors()) reportDamage(error);
     return *slot.made;
@@ -110,9 +120,9 @@ void TableStore::reportDamage(const ContentError& error) {
     {
         const std::scoped_lock lock(mutex_);
         ++damageByThread_[std::this_thread::get_id()];
-        if (onDamage_ == OnDamage::Collect) damage_.push_back(error);
+        if (shared_->onDamage == OnDamage::Collect) damage_.push_back(error);
     }
-    if (onDamage_ == OnDamage::Throw) throw error;
+    if (shared_->onDamage == OnDamage::Throw) throw error;
 }
 
 std::vector<ContentError> TableStore::damage() const {
@@ -130,7 +140,7 @@ std::vector<const DecodedTable*> TableStore::decodedTables() const {
     std::vector<const Slot<DecodedTable>*> slots;
     {
         const std::scoped_lock lock(mutex_);
-        for (const auto& [key, slot] : decoded_) slots.push_back(&slot);
+        slots.assign(decodedHere_.begin(), decodedHere_.end());
     }
     // A slot is made under its own lock, which is never taken while the store's is held.
     std::vector<const DecodedTable*> tables;
@@ -147,12 +157,19 @@ bool TableStore::wasRequested(std::string_view path) const {
 }
 
 TableSet TableStore::setHolding(std::string_view name) const {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto known = sets_.find(name); known != sets_.end()) return known->second;
+    }
     const bool english = language_ == Language::English;
     const TableSet own = english ? TableSet::English : TableSet::Default;
     const TableSet other = english ? TableSet::Default : TableSet::English;
-    if (folder_.has(tablePath(own, name))) return own;
     // A table that is in neither set is reported missing under one path, whatever the language.
-    return folder_.has(tablePath(other, name)) ? other : TableSet::English;
+    const TableSet set = folder().has(tablePath(own, name))     ? own
+                         : folder().has(tablePath(other, name)) ? other
+                                                                : TableSet::English;
+    const std::scoped_lock lock(mutex_);
+    return sets_.try_emplace(std::string(name), set).first->second;
 }
 
 }  // namespace palace

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -41,12 +42,16 @@ std::vector<std::string> tableNames(const ContentFolder& folder);
 class TableStore {
 public:
     explicit TableStore(ContentFolder folder, Language language = Language::English,
-                        OnDamage onDamage = OnDamage::Throw)
-        : folder_(std::move(folder)), language_(language), onDamage_(onDamage) {}
+                        OnDamage onDamage = OnDamage::Throw);
+
+    /// A store of another language over the sibling's folder, for those who read both languages at once: it shares with
+    /// the sibling every module that both read and every table that both decode alike, and may outlive it.
+    TableStore(const TableStore& sibling, Language language);
+
     TableStore(const TableStore&) = delete;
     TableStore& operator=(const TableStore&) = delete;
 
-    const ContentFolder& folder() const { return folder_; }
+    const ContentFolder& folder() const { return shared_->folder; }
     Language language() const { return language_; }
 
     /// Exactly the table of that set.
@@ -89,20 +94,32 @@ private:
         std::optional<ContentError> damage;  // of a module that stands as an empty table
     };
 
+    /// What stores that share their modules have in common.
+    struct Shared {
+        Shared(ContentFolder folder, OnDamage onDamage) : folder(std::move(folder)), onDamage(onDamage) {}
+
+        const ContentFolder folder;
+        const OnDamage onDamage;
+        std::mutex mutex;  // over the maps, but not over what their slots make
+        std::map<std::string, Slot<ConfigTable>, std::less<>> tables;
+        std::map<std::string, Slot<Module>, std::less<>> modules;
+        std::map<std::pair<std::string, const RowSchema*>, Slot<DecodedTable>> decoded;  // by the module's path
+    };
+
     template <class Slots, class Key>
     typename Slots::mapped_type& slotOf(Slots& slots, const Key& key);
     const ConfigTable& tableAt(const std::string& path);
+    void markRequested(std::string_view path);
+    /// Looked for on disk once for each name.
     TableSet setHolding(std::string_view name) const;
 
-    ContentFolder folder_;
+    std::shared_ptr<Shared> shared_;
     Language language_;
-    OnDamage onDamage_;
 
-    mutable std::mutex mutex_;  // over the lists and maps below, but not over what their slots make
+    mutable std::mutex mutex_;  // over this store's own lists below; never held while a slot is waited for
     std::set<std::string, std::less<>> requested_;
-    std::map<std::string, Slot<ConfigTable>, std::less<>> tables_;
-    std::map<std::string, Slot<Module>, std::less<>> modules_;
-    std::map<std::pair<std::string, const RowSchema*>, Slot<DecodedTable>> decoded_;
+    mutable std::map<std::string, TableSet, std::less<>> sets_;  // of the names asked for
+    std::set<const Slot<DecodedTable>*> decodedHere_;
     std::vector<ContentError> damage_;
     std::map<std::thread::id, std::size_t> damageByThread_;
 };

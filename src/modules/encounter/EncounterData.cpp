@@ -47,11 +47,13 @@ void EncounterData::check(Findings& findings) const {
     for (const AdventureNpcInfo& area : areas())
         findings.expect(!eventsOf(area.adv_id).empty(), area.adv_id, "nothing happens in this area");
 
-    for (const AdventureEventBase& event : events_) {
-        findings.expect(placed.contains(event.eid), event.eid, "the event happens in no area");
-        findings.expectEqual(event.type, EncounterKind{raw(event.eid) / eventIdsPerKind}, "the id holds the type");
-        if (event.type == EncounterKind::Dialogue) checkDialogue(event, findings);
-    }
+    // Each dialogue event reads its script, which takes long enough to spread the events over the cores.
+    findings.inParallel(events_.size(), [&](std::size_t piece, Findings& found) {
+        const AdventureEventBase& event = events_[piece];
+        found.expect(placed.contains(event.eid), event.eid, "the event happens in no area");
+        found.expectEqual(event.type, EncounterKind{raw(event.eid) / eventIdsPerKind}, "the id holds the type");
+        if (event.type == EncounterKind::Dialogue) checkDialogue(event, found);
+    });
 }
 
 void EncounterData::checkDialogue(const AdventureEventBase& event, Findings& findings) const {

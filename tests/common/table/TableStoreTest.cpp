@@ -51,6 +51,24 @@ TEST(TableStore, ThreadsThatAskTogetherShareWhatOneOfThemMade) {
     EXPECT_EQ(read[3]->rowByKey(300)->string("name"), "Jade");
 }
 
+TEST(TableStore, ASiblingOfAnotherLanguageSharesWhatBothReadAndKeepsItsOwnDecodedTables) {
+    ContentFolder folder;
+    const std::string rows = "        {id = 1, name = \"Jade\"}\n";
+    for (const char* path : {"src/data/twin", "src/data/en/twin", "src/data/en/lone"})
+        folder.put(path, tableText(std::string_view(path).substr(std::string_view(path).rfind('/') + 1), rows));
+    TableStore english(folder, Language::English, OnDamage::Collect);
+    TableStore chinese(english, Language::Chinese);
+
+    EXPECT_EQ(&english.table("lone"), &chinese.table("lone"));
+    EXPECT_NE(&english.table("twin"), &chinese.table("twin"));
+    EXPECT_EQ(chinese.table("twin").set(), TableSet::Default);
+    const DecodedTable& lone = chinese.decode("lone", schemaOf<Entry>(), {});
+    EXPECT_TRUE(english.decodedTables().empty()) << "until English decodes a table itself";
+    EXPECT_EQ(&english.decode("lone", schemaOf<Entry>(), {}), &lone);
+    EXPECT_NE(&english.decode("twin", schemaOf<Entry>(), {}), &chinese.decode("twin", schemaOf<Entry>(), {}));
+    EXPECT_EQ(english.decodedTables().size(), 2U);
+}
+
 TEST(TableStore, ReadingAheadCountsTheBytesAndLeavesFaultsForWhoeverAsks) {
     ContentFolder folder;
     folder.put("src/data/en/sound", tableText("sound", "        [1]={id = 1}\n"));
