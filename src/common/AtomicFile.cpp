@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view draftMark = ".new-";
 constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
+constexpr int maxDraftAttempts = 8;  // a draft cleared away by another starting process is written again
 
 [[noreturn]] void fail(std::string_view what, const fs::path& file, int error = errno) {
     throw fs::filesystem_error(std::string(what), file, std::error_code(error, std::generic_category()));
@@ -71,14 +72,19 @@ void replaceFile(const fs::path& file, std::string_view content) {
 
 bool createFile(const fs::path& file, std::string_view content) {
     const fs::path target = fs::weakly_canonical(file);
-    const fs::path draft = writeDraft(target, content, ownerOnly);
-    // A hard link, unlike a rename, never takes the place of a file that is there.
-    const int error = ::link(draft.c_str(), target.c_str()) == 0 ? 0 : errno;
-    ::unlink(draft.c_str());
-    if (error == EEXIST) return false;
-    if (error != 0) fail("cannot make", file, error);
-    flushFolder(target.parent_path());
-    return true;
+    for (int attempt = 1;; ++attempt) {
+        const fs::path draft = writeDraft(target, content, ownerOnly);
+        // A hard link, unlike a rename, never takes the place of a file that is there.
+        const int error = ::link(draft.c_str(), target.c_str()) == 0 ? 0 : errno;
+        ::unlink(draft.c_str());
+        // Another process that starts at the same moment clears away the drafts that a crash left, and may take
+        // this one with them: the draft is then written again.
+        if (error == ENOENT && attempt < maxDraftAttempts) continue;
+        if (error == EEXIST) return false;
+        if (error != 0) fail("cannot make", file, error);
+        flushFolder(target.parent_path());
+        return true;
+    }
 }
 
 void removeDrafts(const fs::path& file) {
