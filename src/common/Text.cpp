@@ -51,6 +51,12 @@ std::string withVisibleControls(std::string_view text) {
     return shown;
 }
 
+std::size_t lineCount(std::string_view text) {
+    std::size_t lines = 1;  // counted by a search for each line end, which is much quicker than a test of each byte
+    for (auto end = text.find('\n'); end != text.npos; end = text.find('\n', end + 1)) ++lines;
+    return lines;
+}
+
 std::string describeNext(std::string_view rest) {
     if (rest.empty()) return "the end of the text";
     const char c = rest.front();

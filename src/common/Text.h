@@ -63,6 +63,9 @@ std::optional<std::int64_t> toInteger(std::string_view text);
 /// its decimal value ("\27"), so that a message shows what the content holds and no terminal acts on it.
 std::string withVisibleControls(std::string_view text);
 
+/// How many lines the text has: one more than its line feeds.
+std::size_t lineCount(std::string_view text);
+
 /// The first character of `rest` as an error message names it: "'x'", "a blank", "the end of the text".
 std::string describeNext(std::string_view rest);
 

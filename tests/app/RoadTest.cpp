@@ -13,15 +13,28 @@ namespace {
 
 using RoadTest = WholeClientTest;
 
+/// A new player's quickest way into the game: a guest account, its zone, and a role named Cui Lan.
+MainUIView* enterAsNewGuest(Screens& screens, ScreenDriver& driver) {
+    driver.settle();
+    driver.tap("node_not_login/btn_quick_login");
+    driver.settle();
+    driver.tap("btn_ok");  // the guest's password, told once
+    driver.tap("node_login/mid_node/btn_login");
+    driver.settle();
+    driver.fill("node_name/Image_6", "Cui Lan");
+    driver.tap("node_func/btn_enter");
+    driver.settle();
+    return screens.find<MainUIView>();
+}
+
 TEST_F(RoadTest, FromStartUpThroughRegistrationAndZoneSelectionToANewRoleInTheGame) {
     auto client = startClient("device");
     Screens& screens = client->screens();
     ScreenDriver driver(screens);
     EXPECT_NE(screens.find<LoginUpdateView>(), nullptr);
-    // The screen is shown, then the reading begins; a slow machine reads only a few tables in a frame.
+    // The screen is shown, then the tables are read on threads of their own, as fast as the machine allows.
     const auto update = [&] { return screens.find<LoginUpdateView>(); };
-    for (int frame = 0; frame < 100 && update() && update()->percent() == 0; ++frame)
-        driver.advance(Screens::frameSeconds);
+    EXPECT_TRUE(driver.advanceUntil([&] { return !update() || update()->percent() > 0; }));
     ASSERT_NE(update(), nullptr);
     EXPECT_GT(update()->percent(), 0) << "the bar moves as the tables are read";
     EXPECT_LT(update()->percent(), 100);
@@ -78,16 +91,7 @@ TEST_F(RoadTest, ANewPlayerWalksTheStoryFromTheTaskCardIntoTheFirstChapterAndLea
     auto client = startClient("device");
     Screens& screens = client->screens();
     ScreenDriver driver(screens);
-    driver.settle();
-    driver.tap("node_not_login/btn_quick_login");
-    driver.settle();
-    driver.tap("btn_ok");  // the guest's password, told once
-    driver.tap("node_login/mid_node/btn_login");
-    driver.settle();
-    driver.fill("node_name/Image_6", "Cui Lan");
-    driver.tap("node_func/btn_enter");
-    driver.settle();
-    auto* game = screens.find<MainUIView>();
+    MainUIView* game = enterAsNewGuest(screens, driver);
     ASSERT_NE(game, nullptr);
 
     // The tutorial's opening talks, then its finger on the task card.
@@ -126,16 +130,7 @@ TEST_F(RoadTest, ANewPlayerWhoFollowsTheGuideIsLedThroughEveryGroupThatTheLevels
     auto client = startClient("device");
     Screens& screens = client->screens();
     ScreenDriver driver(screens);
-    driver.settle();
-    driver.tap("node_not_login/btn_quick_login");
-    driver.settle();
-    driver.tap("btn_ok");  // the guest's password, told once
-    driver.tap("node_login/mid_node/btn_login");
-    driver.settle();
-    driver.fill("node_name/Image_6", "Cui Lan");
-    driver.tap("node_func/btn_enter");
-    driver.settle();
-    auto* game = screens.find<MainUIView>();
+    MainUIView* game = enterAsNewGuest(screens, driver);
     ASSERT_NE(game, nullptr);
     const GuideManager& guide = game->game().guide();
 

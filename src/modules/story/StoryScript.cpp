@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/ContentError.h"
+#include "common/Text.h"
 #include "modules/story/StoryStage.h"
 
 namespace palace {
@@ -45,9 +46,7 @@ LineUp lineUp(const StoryStage& stage) {
 }  // namespace
 
 StoryScript::StoryScript(std::string_view text) {
-    std::size_t lines = 1;
-    for (auto end = text.find('\n'); end != text.npos; end = text.find('\n', end + 1)) ++lines;
-    statements_.reserve(lines);
+    statements_.reserve(lineCount(text));
     for (auto end = text.find('\n'); end != text.npos; end = text.find('\n')) {
         addLine(text.substr(0, end));
         text.remove_prefix(end + 1);

@@ -55,15 +55,21 @@ TEST_F(LayoutModuleTest, ADamagedLayoutGivesItsPlace) {
         EXPECT_THAT(errorOf([&] { build(widgets); }), testing::HasSubstr(words)) << widgets;
 }
 
+/// What the check finds in the layouts under res/ui/test/.
+std::vector<std::string> testLayoutErrors(const ContentFolder& content) {
+    std::vector<std::string> found;
+    for (const ContentError& error : checkLayouts(content))
+        if (std::string_view(error.what()).find("res/ui/test/") != std::string_view::npos)
+            found.push_back(error.what());
+    return found;
+}
+
 TEST_F(LayoutModuleTest, TheCheckFindsUnknownPropertiesTwinNamesAndFramesWithoutArt) {
     ContentFolder content = shippedContent();
     content.put("res/ui/test/sample", layout(R"({kind = "node", name = "node_bg", tag = 1, colour = {1, 2, 3}},
     {kind = "image", name = "node_bg", tag = 2, frame = "res/no_such_frame.png"},
     {kind = "image", name = "img_title", tag = 3, frame = "res/i18n_no_such_title.png"})"));
-    std::vector<std::string> found;
-    for (const ContentError& error : checkLayouts(content))
-        if (std::string_view(error.what()).find("res/ui/test/") != std::string_view::npos)
-            found.push_back(error.what());
+    const std::vector<std::string> found = testLayoutErrors(content);
     EXPECT_THAT(found, testing::Contains(testing::HasSubstr("colour")));
     EXPECT_THAT(found, testing::Contains(testing::HasSubstr("node_bg")));
     EXPECT_THAT(found, testing::Contains(testing::HasSubstr("res/no_such_frame.png has no art")));
@@ -78,10 +84,7 @@ TEST_F(LayoutModuleTest, TheCheckHoldsTheTitlesAndColoursOfTheLayouts) {
     {kind = "button", name = "btn_ok", tag = 2, frame = "res/btn_1_up.png", text = "确 定", font_size = 20},
     {kind = "label", name = "txt_title", tag = 3, text = "提示", font_size = 23, color = {12, 34, 56}},
     {kind = "button", name = "btn_arrow", tag = 4, frame = "res/btn_3_up.png", font_size = 14, color = {65, 65, 70}})"));
-    std::vector<std::string> found;
-    for (const ContentError& error : checkLayouts(content))
-        if (std::string_view(error.what()).find("res/ui/test/") != std::string_view::npos)
-            found.push_back(error.what());
+    const std::vector<std::string> found = testLayoutErrors(content);
     EXPECT_THAT(found, testing::Contains(testing::HasSubstr("sample:2:26: name: a button without a title has title")));
     EXPECT_THAT(found, testing::Contains(testing::HasSubstr("a title's font size is 24 or 26")));
     EXPECT_THAT(found, testing::Contains(testing::HasSubstr("a label's font size is 18 to 32")));
